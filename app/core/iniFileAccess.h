@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// A settings file in the classic profile format: "[Section]" lines and
+// "Key=Value" lines. Section and key names match without regard to case, a
+// missing or empty value counts as not found, and every line the program does
+// not understand is kept when the file is written again. Nothing is cached:
+// each call reads the file, each write replaces it atomically.
+class IniFile
+{
+public:
+    explicit IniFile(QString path);
+
+    const QString& path() const { return m_path; }
+
+    // The stored value, or nothing when the key is missing or empty.
+    std::optional<QString> value(const QString& section, const QString& key) const;
+
+    // Stores Key=value in the section, creating file, section and key as
+    // needed; an existing key is replaced where it stands. False when the file
+    // could not be written.
+    bool setValue(const QString& section, const QString& key, const QString& value);
+
+private:
+    struct Contents
+    {
+        QStringList lines;
+        bool crlf = false;
+        bool bom = false;
+    };
+    Contents load() const;
+
+    QString m_path;
+};
+
+// The program's own settings file, glossaroo.ini in the program folder.
+QString settingsFilePath();
+
+// The stored value, or defaultValue when the key is missing or empty; a
+// non-empty default is written into the file on such a read, so after the
+// first run every key the program reads is present.
+QString readSetting(const QString& section, const QString& key, const QString& defaultValue);
+
+// Stores Key=value in the section of the settings file.
+bool writeSetting(const QString& section, const QString& key, const QString& value);
