@@ -1,0 +1,46 @@
+#include "store/GameWords.h"
+
+#include "app/core/MainProgram.h"
+#include "store/AccessADO.h"
+#include "store/utility.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+const QString gameColumns = QStringLiteral(
+    "SELECT topic, name, speak, wordtype, wordnumber, meaning, example, userExample, hotlist, pict FROM Words ");
+}
+
+void readGameWordRow(const QSqlQuery& query, WordStruct& word)
+{
+    readWordColumns(query, word, false);
+}
+
+bool loadGameWords(int source)
+{
+    MainProgram& mp = mainProgram();
+    mp.gameWords.clear();
+    QSqlQuery query(dbConnection());
+    query.setForwardOnly(true);
+    if (source == 1) {
+        const QString topic = mp.currentTopic >= 0 && mp.currentTopic < mp.topics.size()
+            ? mp.topics[mp.currentTopic].name() : QString();
+        query.prepare(gameColumns + QStringLiteral("WHERE topic = ? ORDER BY name"));
+        query.addBindValue(topic);
+    } else if (source == 2) {
+        query.prepare(gameColumns + QStringLiteral("ORDER BY name"));
+    } else {
+        query.prepare(gameColumns + QStringLiteral("WHERE hotlist = 1 ORDER BY name"));
+    }
+    if (!query.exec()) {
+        reportDatabaseError(query.lastError(), QStringLiteral("utility.loadGameWords"));
+        return false;
+    }
+    while (query.next()) {
+        WordStruct word;
+        readGameWordRow(query, word);
+        mp.gameWords.append(word);
+    }
+    return true;
+}

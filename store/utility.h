@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+class QSqlQuery;
+struct WordStruct;
+
+// Value conversions used wherever a database field is read or written.
+
+// A Null field gives "", any other value its text without surrounding blanks.
+QString fieldText(const QVariant& value);
+// "" gives Null, any other text the text without surrounding blanks.
+QVariant fieldValue(const QString& text);
+// 1 when flag is not 0, else 0.
+int toOneZero(int flag);
+
+// A random whole number from low to high inclusive, from the program's one
+// random source.
+int randomBetween(int low, int high);
+
+// Draws count values at random without replacement. With a source of two or
+// more values the pool is source[0..count-1]; otherwise it is the indexes
+// 0..lastIndex. The caller keeps count within the pool.
+QVector<int> shufflePositions(const QVector<int>& source, int count, int lastIndex);
+
+// The text with line breaks removed, broken at single blanks into lines no
+// longer than lineLength; every line begins with one blank.
+QString wrapText(const QString& text, int lineLength);
+
+// Reads the word columns of the current row of query (columns found by name):
+// topic, name, speak, WordType, wordnumber, meaning, example, userExample,
+// hotlist, pict, and wordnote when withNote.
+void readWordColumns(const QSqlQuery& query, WordStruct& word, bool withNote);
