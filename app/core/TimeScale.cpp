@@ -1,5 +1,6 @@
 #include "app/core/TimeScale.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <cmath>
 

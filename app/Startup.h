@@ -1,0 +1,14 @@
+#pragma once
+
+class SplashScreen;
+
+// The outcome of starting the program.
+enum class StartResult {
+    Running,        // splash shown, settings and topics loaded
+    DatabaseFailed, // the notebook could not be opened (already reported)
+};
+
+// Opens the notebook, registers the data-file type, shows the splash window,
+// reads the general settings and loads the topic list. The splash window is
+// made here and returned through splash.
+StartResult startProgram(SplashScreen*& splash);

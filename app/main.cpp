@@ -1,0 +1,44 @@
+#include "app/SingleInstance.h"
+#include "app/SplashScreen.h"
+#include "app/Startup.h"
+#include "app/core/ProgramFolder.h"
+#include "notebook/Notebook.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QTimer>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(applicationTitle);
+    QApplication::setApplicationVersion(QStringLiteral(GLOSSAROO_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("glossaroo"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/glossaroo.svg")));
+
+    SingleInstance instance;
+    if (instance.askRunningCopy())
+        return 0;
+    instance.listen();
+
+    SplashScreen* splash = nullptr;
+    if (startProgram(splash) != StartResult::Running)
+        return 1;
+
+    QObject::connect(splash, &SplashScreen::showNotebookRequested, [] { showNotebookWindow(); });
+    QObject::connect(splash, &SplashScreen::showWizardRequested, [] { showAddWordWizard(); });
+    QObject::connect(&instance, &SingleInstance::activationRequested, [splash] {
+        QWidget* front = notebookWindow();
+        if (!front || !front->isVisible())
+            front = splash;
+        front->show();
+        front->raise();
+        front->activateWindow();
+    });
+
+    // For measuring start-up: end as soon as the splash window is on screen.
+    if (qEnvironmentVariableIsSet("GLOSSAROO_EXIT_AFTER_SPLASH"))
+        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+
+    return app.exec();
+}

@@ -1,0 +1,147 @@
+#include "store/OpenRow.h"
+
+#include "store/AccessADO.h"
+#include "store/utility.h"
+
+#include <QSqlQuery>
+
+namespace {
+const QString wordColumns = QStringLiteral(
+    "SELECT topic, name, speak, wordtype, wordnumber, meaning, example, userExample, hotlist, pict, wordnote "
+    "FROM Words ");
+const QString placeholderName = QStringLiteral("newword");
+}
+
+OpenRow& sharedRecordset()
+{
+    static OpenRow row;
+    return row;
+}
+
+void OpenRow::close()
+{
+    m_open = false;
+    m_hasRow = false;
+    m_row = WordStruct();
+}
+
+bool OpenRow::openWhere(const QString& condition, const QVariant& value)
+{
+    close();
+    QSqlQuery query = prepareQuery(wordColumns + condition);
+    query.addBindValue(value);
+    if (!query.exec()) {
+        m_error = query.lastError();
+        return false;
+    }
+    m_open = true;
+    if (query.next()) {
+        readWordColumns(query, m_row, true);
+        m_hasRow = true;
+    }
+    return m_hasRow;
+}
+
+bool OpenRow::openWord(int wordNumber)
+{
+    return openWhere(QStringLiteral("WHERE wordnumber = ?"), wordNumber);
+}
+
+bool OpenRow::openPlaceholder()
+{
+    // The oldest placeholder first, as a leftover from an earlier run would be.
+    return openWhere(QStringLiteral("WHERE name = ? ORDER BY wordnumber LIMIT 1"), placeholderName);
+}
+
+bool OpenRow::openForInsert()
+{
+    close();
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT topic, name FROM Words LIMIT 0"));
+    if (!query.exec()) {
+        m_error = query.lastError();
+        return false;
+    }
+    m_open = true;
+    return true;
+}
+
+bool OpenRow::addPlaceholder(const QString& topic)
+{
+    QSqlQuery query = prepareQuery(QStringLiteral("INSERT INTO Words (name, topic) VALUES (?, ?)"));
+    query.addBindValue(placeholderName);
+    query.addBindValue(fieldValue(topic));
+    if (!query.exec()) {
+        m_error = query.lastError();
+        return false;
+    }
+    const int number = query.lastInsertId().toInt();
+    m_open = true;
+    m_hasRow = true;
+    m_row = WordStruct();
+    m_row.name = placeholderName;
+    m_row.topic = topic.trimmed();
+    m_row.wordNumber = number;
+    return true;
+}
+
+bool OpenRow::updateWord(const WordStruct& word)
+{
+    if (!hasRow())
+        return false;
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "UPDATE Words SET name = ?, speak = ?, WordType = ?, topic = ?, meaning = ?, example = ?, "
+        "userExample = ?, hotlist = ?, pict = ?, wordnote = ? WHERE wordnumber = ?"));
+    query.addBindValue(fieldValue(word.name));
+    query.addBindValue(fieldValue(word.speak));
+    query.addBindValue(word.WordType);
+    query.addBindValue(fieldValue(word.topic));
+    query.addBindValue(fieldValue(word.meaning));
+    query.addBindValue(fieldValue(word.example));
+    query.addBindValue(fieldValue(word.userExample));
+    query.addBindValue(toOneZero(word.HotList));
+    query.addBindValue(fieldValue(word.picture));
+    query.addBindValue(fieldValue(word.note));
+    query.addBindValue(m_row.wordNumber);
+    if (!query.exec()) {
+        m_error = query.lastError();
+        return false;
+    }
+    const int number = m_row.wordNumber;
+    m_row = word;
+    for (QString* text : {&m_row.name, &m_row.speak, &m_row.topic, &m_row.meaning, &m_row.example,
+                          &m_row.userExample, &m_row.picture, &m_row.note})
+        *text = text->trimmed();
+    m_row.HotList = toOneZero(word.HotList);
+    m_row.wordNumber = number;
+    m_row.title.clear();
+    return true;
+}
+
+bool OpenRow::updateHotlist(int flag)
+{
+    if (!hasRow())
+        return false;
+    QSqlQuery query = prepareQuery(QStringLiteral("UPDATE Words SET hotlist = ? WHERE wordnumber = ?"));
+    query.addBindValue(toOneZero(flag));
+    query.addBindValue(m_row.wordNumber);
+    if (!query.exec()) {
+        m_error = query.lastError();
+        return false;
+    }
+    m_row.HotList = toOneZero(flag);
+    return true;
+}
+
+bool OpenRow::deleteRow()
+{
+    if (!hasRow())
+        return false;
+    QSqlQuery query = prepareQuery(QStringLiteral("DELETE FROM Words WHERE wordnumber = ?"));
+    query.addBindValue(m_row.wordNumber);
+    if (!query.exec()) {
+        m_error = query.lastError();
+        return false;
+    }
+    m_hasRow = false;
+    return true;
+}

@@ -1,0 +1,104 @@
+#include "store/PictureFolder.h"
+
+#include "app/core/MainProgram.h"
+#include "app/core/ProgramFolder.h"
+#include "store/WordStruct.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QBuffer>
+#include <cmath>
+
+QString imageFolderPath()
+{
+    const QString folder = mainProgram().imageFolder;
+    return QDir::cleanPath(folder.isEmpty() ? programPath(QStringLiteral("Db/img")) : folder);
+}
+
+QString pictureFileName(const WordStruct& word)
+{
+    QString safe;
+    safe.reserve(word.name.size());
+    for (const QChar c : word.name) {
+        const bool forbidden = c.category() == QChar::Other_Control || c == QLatin1Char('/')
+            || c == QLatin1Char('\\') || c == QLatin1Char(':') || c == QLatin1Char('*') || c == QLatin1Char('?')
+            || c == QLatin1Char('"') || c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('|');
+        safe += forbidden ? QLatin1Char('_') : c;
+    }
+    return safe + QString::number(word.wordNumber) + QStringLiteral(".bmp");
+}
+
+QString picturePath(const QString& fileName)
+{
+    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\'))
+        || fileName == QLatin1String(".") || fileName == QLatin1String(".."))
+        return QString();
+    const QString folder = imageFolderPath();
+    const QString path = QDir::cleanPath(folder + QLatin1Char('/') + fileName);
+    if (QFileInfo(path).absolutePath() != QFileInfo(folder + QStringLiteral("/x")).absolutePath())
+        return QString();
+    return path;
+}
+
+QSize fittedSize(const QSize& size, int limit)
+{
+    int w = size.width();
+    int h = size.height();
+    if (limit < h || limit < w) {
+        const double factor = w < h ? double(limit) / h : double(limit) / w;
+        w = static_cast<int>(std::lround(w * factor));
+        h = static_cast<int>(std::lround(h * factor));
+    }
+    return QSize(std::max(w, 1), std::max(h, 1));
+}
+
+QImage fitPicture(const QImage& image, int limit)
+{
+    const QSize target = fittedSize(image.size(), limit);
+    if (target == image.size())
+        return image;
+    return image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+bool writePictureFile(const QImage& image, const QString& fileName, QString* error)
+{
+    const QString path = picturePath(fileName);
+    if (path.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("The picture name %1 is not allowed.").arg(fileName);
+        return false;
+    }
+    QDir().mkpath(imageFolderPath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)
+        || !image.convertToFormat(QImage::Format_RGB888).save(&file, "BMP") || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("The picture %1 could not be written: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool deletePictureFile(const QString& fileName, QString* error)
+{
+    const QString path = picturePath(fileName);
+    if (path.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("The picture name %1 is not allowed.").arg(fileName);
+        return false;
+    }
+    QFile file(path);
+    if (!file.exists()) {
+        if (error)
+            *error = QStringLiteral("File not found: %1").arg(path);
+        return false;
+    }
+    if (!file.remove()) {
+        if (error)
+            *error = QStringLiteral("The picture %1 could not be deleted: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,294 @@
+#include "store/WordManager.h"
+
+#include "app/core/FatalError.h"
+#include "app/core/MainProgram.h"
+#include "app/core/Prompts.h"
+#include "store/AccessADO.h"
+#include "store/OpenRow.h"
+#include "store/PictureFolder.h"
+#include "store/utility.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+const QString placeholderName = QStringLiteral("newword");
+const QString problemCreating = QStringLiteral("There is a problem creating a new word!");
+
+void reportPictureFailure(const QString& message, const QString& step)
+{
+    reportFatalError(message, 0, step);
+}
+
+// Deletes the picture a row names; reports a missing or locked file.
+void deleteRowPicture(const QString& pict, const QString& step)
+{
+    if (pict.isEmpty())
+        return;
+    QString error;
+    if (!deletePictureFile(pict, &error))
+        reportPictureFailure(error, step);
+}
+
+} // namespace
+
+void readWordRow(const QSqlQuery& query, WordStruct& word)
+{
+    readWordColumns(query, word, true);
+}
+
+bool loadTopicWords(const QString& topicName)
+{
+    MainProgram& mp = mainProgram();
+    mp.words = {WordStruct()};
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT topic, name, speak, wordtype, wordnumber, meaning, example, userExample, hotlist, pict, wordnote "
+        "FROM Words WHERE topic = ? ORDER BY name"));
+    query.addBindValue(topicName);
+    if (!query.exec()) {
+        reportDatabaseError(query.lastError(), QStringLiteral("WordManager.loadTopicWords"));
+        return false;
+    }
+    QVector<WordStruct> loaded;
+    while (query.next()) {
+        WordStruct word;
+        readWordRow(query, word);
+        loaded.append(word);
+    }
+    if (loaded.isEmpty())
+        return false;
+    mp.words = std::move(loaded);
+    makeWordTitles();
+    return true;
+}
+
+void qualifyWordTitle(int index)
+{
+    WordStruct& word = mainProgram().words[index];
+    word.title = word.name + QStringLiteral(" (") + word.WordType.left(1).toUpper() + QLatin1Char(')');
+}
+
+void makeWordTitles()
+{
+    QVector<WordStruct>& words = mainProgram().words;
+    if (words.isEmpty())
+        return;
+    words[0].title = words[0].name;
+    for (int i = 1; i < words.size(); ++i) {
+        if (words[i].name.toUpper() == words[i - 1].name.toUpper()) {
+            qualifyWordTitle(i);
+            qualifyWordTitle(i - 1);
+        } else {
+            words[i].title = words[i].name;
+        }
+    }
+}
+
+int findWordIndex(int wordNumber)
+{
+    const QVector<WordStruct>& words = mainProgram().words;
+    for (int i = 0; i < words.size(); ++i) {
+        if (words[i].wordNumber == wordNumber)
+            return i;
+    }
+    return static_cast<int>(words.size()) - 1;
+}
+
+int countTopicWords(const QString& topicName)
+{
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT COUNT(*) FROM Words WHERE topic = ?"));
+    query.addBindValue(topicName);
+    if (!query.exec() || !query.next()) {
+        reportDatabaseError(query.lastError(), QStringLiteral("TopicManager.countTopicWords"));
+        return 0;
+    }
+    return query.value(0).toInt();
+}
+
+bool openWordForEdit(int index)
+{
+    const MainProgram& mp = mainProgram();
+    if (index < 0)
+        return sharedRecordset().openPlaceholder();
+    if (index >= mp.words.size()) {
+        sharedRecordset().close();
+        return false;
+    }
+    return sharedRecordset().openWord(mp.words[index].wordNumber);
+}
+
+QString validWordName(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.toUpper() == QLatin1String("NEWWORD"))
+        return QString();
+    return t.left(maxWordNameLength).trimmed();
+}
+
+QString tidyDetailText(const QString& text)
+{
+    return text.trimmed().left(maxWordTextLength);
+}
+
+bool saveEditedWord(const WordStruct& fields, const QString& pictureTag, const QImage& shownPicture)
+{
+    const QString caller = QStringLiteral("WordManager.saveEditedWord");
+    MainProgram& mp = mainProgram();
+    const int index = mp.currentWord;
+    if (index < 0 || index >= mp.words.size())
+        return false;
+    const WordStruct before = mp.words[index];
+    OpenRow& row = sharedRecordset();
+
+    WordStruct saved = fields;
+    saved.meaning = tidyDetailText(fields.meaning);
+    saved.example = tidyDetailText(fields.example);
+    saved.userExample = tidyDetailText(fields.userExample);
+    saved.wordNumber = before.wordNumber;
+    saved.title = before.title;
+
+    // The picture value the row will name, decided from the word as it was.
+    const bool unchanged = pictureTag == before.picture;
+    saved.picture = pictureTag.isEmpty() ? QString() : unchanged ? before.picture : pictureFileName(before);
+
+    // A new picture replacing a file of the same name is written aside first,
+    // so a failed row update leaves the old picture in place.
+    const bool newPicture = !pictureTag.isEmpty() && !unchanged;
+    const bool sameName = newPicture && saved.picture == before.picture;
+    const QString pendingName = sameName ? QStringLiteral("pending-") + saved.picture : saved.picture;
+    if (newPicture) {
+        QString error;
+        if (!writePictureFile(shownPicture, pendingName, &error)) {
+            reportPictureFailure(error, caller);
+            return false;
+        }
+    }
+
+    if (!row.hasRow() || !row.updateWord(saved)) {
+        if (newPicture)
+            deletePictureFile(pendingName);
+        const QSqlError error = row.hasRow() ? row.lastError()
+            : QSqlError(QString(), QStringLiteral("The word's row is no longer in the notebook."),
+                        QSqlError::StatementError);
+        reportDatabaseError(error, caller, error.nativeErrorCode().toLong());
+        return false;
+    }
+
+    if (sameName) {
+        QFile::remove(picturePath(saved.picture));
+        QFile::rename(picturePath(pendingName), picturePath(saved.picture));
+    } else if (!before.picture.isEmpty() && before.picture != saved.picture) {
+        deleteRowPicture(before.picture, caller);
+    }
+
+    mp.words[index] = saved;
+    return true;
+}
+
+bool openWordsTable()
+{
+    return sharedRecordset().openForInsert();
+}
+
+bool saveEmptyWord()
+{
+    const MainProgram& mp = mainProgram();
+    const QString topic = mp.currentTopic >= 0 && mp.currentTopic < mp.topics.size()
+        ? mp.topics[mp.currentTopic].name() : QString();
+    if (!sharedRecordset().addPlaceholder(topic)) {
+        reportDatabaseError(sharedRecordset().lastError(), QStringLiteral("WordManager.saveEmptyWord"));
+        return false;
+    }
+    return true;
+}
+
+bool createNewWordRow()
+{
+    MainProgram& mp = mainProgram();
+    if (!openWordsTable())
+        return false;
+    if (!saveEmptyWord())
+        return false;
+    if (!openWordForEdit(-1)) {
+        showMessage(problemCreating);
+        mp.wordUnlocked = false;
+        return false;
+    }
+    mp.newWord = sharedRecordset().row();
+    mp.newWord.name.clear();
+    return true;
+}
+
+bool addWizardWord(const WordStruct& word)
+{
+    MainProgram& mp = mainProgram();
+    if (!openWordsTable())
+        return false;
+    QSqlDatabase db = dbConnection();
+    // The placeholder and its filling are one change: a failure leaves no
+    // placeholder behind.
+    db.transaction();
+    if (!saveEmptyWord()) {
+        db.rollback();
+        return false;
+    }
+    if (!openWordForEdit(-1)) {
+        db.rollback();
+        showMessage(problemCreating);
+        mp.wordUnlocked = false;
+        return false;
+    }
+    if (!sharedRecordset().updateWord(word)) {
+        const QSqlError error = sharedRecordset().lastError();
+        db.rollback();
+        reportDatabaseError(error, QStringLiteral("WordManager.addWizardWord"));
+        return false;
+    }
+    if (!db.commit()) {
+        const QSqlError error = db.lastError();
+        db.rollback();
+        reportDatabaseError(error, QStringLiteral("WordManager.addWizardWord"));
+        return false;
+    }
+    return true;
+}
+
+bool deleteCurrentWord()
+{
+    const QString caller = QStringLiteral("WordManager.deleteWord");
+    if (!openWordForEdit(mainProgram().currentWord))
+        return false;
+    OpenRow& row = sharedRecordset();
+    const QString pict = row.row().picture;
+    if (!row.deleteRow()) {
+        reportDatabaseError(row.lastError(), caller);
+        return false;
+    }
+    // The row is gone first, so a picture that cannot be deleted never
+    // leaves a word pointing at nothing.
+    deleteRowPicture(pict, caller);
+    return true;
+}
+
+bool discardPlaceholder()
+{
+    OpenRow& row = sharedRecordset();
+    if (!row.hasRow() || row.row().name.compare(placeholderName, Qt::CaseInsensitive) != 0)
+        return false;
+    if (!row.deleteRow()) {
+        reportDatabaseError(row.lastError(), QStringLiteral("WordManager.discardNewWord"));
+        return false;
+    }
+    return true;
+}
+
+int removeLeftoverPlaceholders()
+{
+    QSqlQuery query = prepareQuery(QStringLiteral("DELETE FROM Words WHERE name = ?"));
+    query.addBindValue(placeholderName);
+    if (!query.exec())
+        return 0;
+    return query.numRowsAffected();
+}
