@@ -1,11 +1,13 @@
 #include "notebook/Notebook.h"
 
+#include "notebook/AddWordWizard.h"
 #include "notebook/PipWindow.h"
 
 #include <QPointer>
 
 namespace {
 QPointer<PipWindow> window;
+QPointer<AddWordWizard> wizard;
 }
 
 void showNotebookWindow()
@@ -24,4 +26,9 @@ QWidget* notebookWindow()
 
 void showAddWordWizard()
 {
+    if (!wizard)
+        wizard = new AddWordWizard;
+    wizard->show();
+    wizard->raise();
+    wizard->activateWindow();
 }

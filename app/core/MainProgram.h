@@ -67,6 +67,12 @@ public:
     std::function<bool()> confirmLeaveEdit;
     // Ends the program; tests replace it to see that the program would end.
     std::function<void()> endProcess;
+    // Called by the options dialog after it applied changed settings, so the
+    // notebook's delete and hotlist buttons follow them at once.
+    std::function<void()> settingsApplied;
+    // Called when a game or the options dialog changed the default game, so
+    // the notebook's games button follows it.
+    std::function<void()> defaultGameChanged;
 };
 
 inline MainProgram& mainProgram()
