@@ -1,0 +1,478 @@
+#include "games/fillblank/FillBlankGame.h"
+
+#include "app/core/FatalError.h"
+#include "app/core/MainProgram.h"
+#include "app/core/Prompts.h"
+#include "app/core/Speech.h"
+#include "app/core/TimeScale.h"
+#include "app/core/iniFileAccess.h"
+#include "games/fillblank/FillBlankRules.h"
+#include "store/GameWords.h"
+#include "store/RandomSource.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+#include <exception>
+
+namespace {
+
+const QString settingsSection = QStringLiteral("FillBlankDefaults");
+constexpr int tickMs = 1000;
+constexpr int defaultTimeLimit = 10;
+
+// Window geometry in pixels at 96 dots per inch; the background picture is
+// drawn for exactly this size.
+constexpr QSize windowSize(640, 420);
+constexpr QRect sentenceRect(146, 96, 448, 108);
+constexpr QRect guessLabelRect(130, 222, 240, 22);
+constexpr QRect guessRect(130, 246, 330, 38);
+constexpr QRect tryRect(474, 245, 136, 40);
+constexpr QRect timedRect(130, 312, 116, 38);
+constexpr QRect timeRect(254, 312, 110, 38);
+constexpr QRect wonCaptionRect(404, 308, 70, 22);
+constexpr QRect wonRect(404, 328, 70, 28);
+constexpr QRect lostCaptionRect(510, 308, 70, 22);
+constexpr QRect lostRect(510, 328, 70, 28);
+constexpr QRect newGameRect(130, 366, 150, 40);
+constexpr QRect quitRect(460, 366, 150, 40);
+constexpr QRect housingRect(30, 90, 60, 150);
+constexpr QRect readyRect(15, 250, 90, 22);
+constexpr int lampSize = 38;
+constexpr int lampLeft = 41;
+constexpr int lampTops[3] = {102, 146, 190};
+constexpr QSize buttonIconSize(24, 24);
+
+constexpr int lampRed = 0;
+constexpr int lampYellow = 1;
+constexpr int lampGreen = 2;
+
+// Runs one handler; an unexpected error is reported and ends only that handler.
+template<typename Step>
+void guarded(const char* label, Step&& step)
+{
+    try {
+        step();
+    } catch (const std::exception& error) {
+        reportFatalError(QString::fromLocal8Bit(error.what()), 0, QLatin1String(label));
+    }
+}
+
+QPushButton* pictureButton(QWidget* parent, const char* name, const QString& text, const QString& picture,
+                           const QRect& where)
+{
+    auto* button = new QPushButton(QIcon(picture), text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setIconSize(buttonIconSize);
+    button->setGeometry(where);
+    return button;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& where)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(where);
+    return l;
+}
+
+QString rgb(int red, int green, int blue)
+{
+    return QStringLiteral("rgb(%1, %2, %3)").arg(red).arg(green).arg(blue);
+}
+
+} // namespace
+
+FillBlankGame::FillBlankGame(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("FillBlankGame"));
+    setWindowTitle(QStringLiteral("FillBlank Game..."));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(windowSize);
+    buildControls();
+}
+
+FillBlankGame::~FillBlankGame() = default;
+
+void FillBlankGame::buildControls()
+{
+    auto* background = label(this, "background", QString(), QRect(QPoint(0, 0), windowSize));
+    background->setPixmap(QPixmap(QStringLiteral(":/games/fillblank/background.png")));
+
+    lblSent = label(this, "lblSent", QString(), sentenceRect);
+    lblSent->setWordWrap(true);
+    lblSent->setAlignment(Qt::AlignCenter);
+    lblSent->setStyleSheet(QStringLiteral("color: rgb(28, 40, 72); font-size: 21px;"));
+
+    guessLabel = label(this, "guessLabel", QStringLiteral("Your guess"), guessLabelRect);
+    guessLabel->setStyleSheet(QStringLiteral("color: rgb(28, 40, 72); font-size: 15px; font-weight: bold;"));
+
+    txtGuess = new QLineEdit(this);
+    txtGuess->setObjectName(QStringLiteral("txtGuess"));
+    txtGuess->setGeometry(guessRect);
+    txtGuess->setStyleSheet(QStringLiteral("font-size: 20px; padding: 2px 6px;"));
+    guessLabel->setBuddy(txtGuess);
+
+    cmdTry = pictureButton(this, "cmdTry", QStringLiteral("Try"), QStringLiteral(":/games/fillblank/try.png"), tryRect);
+    cmdNewGame = pictureButton(this, "cmdNewGame", QStringLiteral("New game"),
+                               QStringLiteral(":/games/fillblank/newgame.png"), newGameRect);
+    cmdCancel = pictureButton(this, "cmdCancel", QStringLiteral("Quit"), QStringLiteral(":/games/fillblank/quit.png"),
+                              quitRect);
+    chkTimed = pictureButton(this, "chkTimed", QStringLiteral("Timed"), QStringLiteral(":/games/fillblank/timed.png"),
+                             timedRect);
+    chkTimed->setCheckable(true);
+    for (QPushButton* button : {cmdTry, cmdNewGame, cmdCancel, chkTimed})
+        button->setStyleSheet(QStringLiteral("font-size: 15px;"));
+
+    lblTime = label(this, "lblTime", QString(), timeRect);
+    lblTime->setAlignment(Qt::AlignCenter);
+    lblTime->setStyleSheet(QStringLiteral("color: rgb(28, 40, 72); font-size: 22px; font-weight: bold;"));
+
+    const QString captionStyle = QStringLiteral("color: rgb(28, 40, 72); font-size: 13px;");
+    const QString countStyle = QStringLiteral("color: rgb(28, 40, 72); font-size: 22px; font-weight: bold;");
+    auto* wonCaption = label(this, "wonCaption", QStringLiteral("Won"), wonCaptionRect);
+    auto* lostCaption = label(this, "lostCaption", QStringLiteral("Lost"), lostCaptionRect);
+    lblWon = label(this, "lblWon", QStringLiteral("0"), wonRect);
+    lblLost = label(this, "lblLost", QStringLiteral("0"), lostRect);
+    for (QLabel* l : {wonCaption, lostCaption}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setStyleSheet(captionStyle);
+    }
+    for (QLabel* l : {lblWon, lblLost}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setStyleSheet(countStyle);
+    }
+
+    StopLightFrame = label(this, "StopLightFrame", QString(), housingRect);
+    StopLightFrame->setPixmap(QPixmap(QStringLiteral(":/games/fillblank/stoplight.png")));
+    for (int lamp = 0; lamp < 3; ++lamp) {
+        StopLight1[lamp] = label(this, qPrintable(QStringLiteral("StopLight1_%1").arg(lamp)), QString(),
+                                 QRect(lampLeft, lampTops[lamp], lampSize, lampSize));
+    }
+    lblReady = label(this, "lblReady", QString(), readyRect);
+    lblReady->setAlignment(Qt::AlignCenter);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+
+    connect(cmdTry, &QPushButton::clicked, this, [this] { guarded("FillBlankGame.cmdTry_Click", [this] { cmdTry_Click(); }); });
+    connect(cmdNewGame, &QPushButton::clicked, this,
+            [this] { guarded("FillBlankGame.cmdNewGame_Click", [this] { cmdNewGame_Click(); }); });
+    connect(cmdCancel, &QPushButton::clicked, this,
+            [this] { guarded("FillBlankGame.cmdCancel_Click", [this] { cmdCancel_Click(); }); });
+    connect(chkTimed, &QPushButton::clicked, this,
+            [this] { guarded("FillBlankGame.chkTimed_Click", [this] { chkTimed_Click(); }); });
+    connect(Timer1, &QTimer::timeout, this, [this] { guarded("FillBlankGame.Timer1_Timer", [this] { Timer1_Timer(); }); });
+    connect(Timer2, &QTimer::timeout, this, [this] { guarded("FillBlankGame.Timer2_Timer", [this] { Timer2_Timer(); }); });
+
+    setStopLight(-1);
+    lblSent->hide();
+    lblTime->hide();
+}
+
+void FillBlankGame::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && firstActivation)
+        guarded("FillBlankGame.Form_Activate", [this] { Form_Activate(); });
+}
+
+void FillBlankGame::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A window the desktop never activates (another window keeps the focus)
+    // still starts its game once it is on screen.
+    if (firstActivation) {
+        QTimer::singleShot(0, this, [this] {
+            if (firstActivation)
+                guarded("FillBlankGame.Form_Activate", [this] { Form_Activate(); });
+        });
+    }
+}
+
+void FillBlankGame::Form_Activate()
+{
+    if (!firstActivation || closing)
+        return;
+    firstActivation = false;
+    loadGameWords(mainProgram().wordSource);
+    loadFillBlankSettings();
+    setStopLight(-1);
+    lblSent->hide();
+    lblTime->hide();
+    newRound();
+}
+
+void FillBlankGame::loadFillBlankSettings()
+{
+    chkTimed->setChecked(readSetting(settingsSection, QStringLiteral("TimedGame"), QStringLiteral("1")).toInt() != 0);
+    bool ok = false;
+    timeLimit = readSetting(settingsSection, QStringLiteral("Time"), QString::number(defaultTimeLimit)).toInt(&ok);
+    // A round without time left could never run out.
+    if (!ok || timeLimit < 1)
+        timeLimit = defaultTimeLimit;
+    lblWon->setText(QString::number(readSetting(settingsSection, QStringLiteral("GamesWon"), QStringLiteral("0")).toInt()));
+    lblLost->setText(QString::number(readSetting(settingsSection, QStringLiteral("GamesLost"), QStringLiteral("0")).toInt()));
+}
+
+void FillBlankGame::saveScore()
+{
+    writeSetting(settingsSection, QStringLiteral("GamesWon"), lblWon->text());
+    writeSetting(settingsSection, QStringLiteral("GamesLost"), lblLost->text());
+}
+
+void FillBlankGame::newRound()
+{
+    lblTime->hide();
+    lblSent->hide();
+    lightStep = 2;
+    txtGuess->clear();
+    cmdTry->setEnabled(true);
+
+    const QVector<WordStruct>& words = mainProgram().gameWords;
+    const RoundDraw draw = drawRoundWord(words, processRandom());
+    for (const int index : draw.missingFromExample) {
+        showMessage(missingWordText(words.at(index)), PromptIcon::None, PromptButtons::Ok, this);
+        if (closing)
+            return;
+    }
+    if (draw.wordIndex < 0) {
+        closeForNoWords();
+        return;
+    }
+    const WordStruct& word = words.at(draw.wordIndex);
+    answer = word.name.toUpper();
+    answerSpeak = word.speak;
+    sentence = blankSentence(word.example, answer);
+
+    showLights = true;
+    lightPurpose = LightPurpose::StopLight;
+    showStopLight(true);
+    Timer2->start(scaledMs(tickMs));
+}
+
+void FillBlankGame::closeForNoWords()
+{
+    const QString text = mainProgram().gameWords.isEmpty()
+        ? QStringLiteral("Sorry, you do not have any words to play the FillBlank game!")
+        : QStringLiteral("Sorry, none of your words appears in its own example, so there is no sentence to fill in!");
+    closing = true;
+    Timer1->stop();
+    Timer2->stop();
+    showMessage(text, PromptIcon::None, PromptButtons::Ok, this);
+    close();
+}
+
+void FillBlankGame::startGuessing()
+{
+    lblSent->setText(sentence.trimmed());
+    lblSent->show();
+    if (chkTimed->isChecked()) {
+        secondsLeft = timeLimit;
+        lblTime->setText(timeText(secondsLeft));
+        Timer1->start(scaledMs(tickMs));
+    } else {
+        lblTime->setText(QStringLiteral("Untimed"));
+        Timer1->stop();
+    }
+    lblTime->show();
+}
+
+void FillBlankGame::showStopLight(bool show)
+{
+    lblReady->setVisible(show);
+    for (QLabel* lamp : StopLight1)
+        lamp->setVisible(show);
+    StopLightFrame->setVisible(show);
+    for (QWidget* w : std::initializer_list<QWidget*>{guessLabel, txtGuess, cmdTry, cmdNewGame, cmdCancel})
+        w->setVisible(!show);
+    if (!show)
+        txtGuess->setFocus();
+}
+
+void FillBlankGame::setLamp(int lamp, int red, int green, int blue)
+{
+    const int radius = lampSize / 2;
+    StopLight1[lamp]->setStyleSheet(QStringLiteral("background-color: %1; border: 2px solid rgb(18, 18, 18);"
+                                                   " border-radius: %2px;")
+                                        .arg(rgb(red, green, blue))
+                                        .arg(radius));
+}
+
+void FillBlankGame::setReady(const QString& text, int red, int green, int blue)
+{
+    lblReady->setText(text);
+    lblReady->setStyleSheet(QStringLiteral("background-color: black; color: %1; font-weight: bold; font-size: 14px;")
+                                .arg(rgb(red, green, blue)));
+}
+
+void FillBlankGame::setStopLight(int step)
+{
+    switch (step) {
+    case 2:
+        setReady(QStringLiteral("Ready"), 255, 0, 0);
+        setLamp(lampRed, 255, 0, 0);
+        break;
+    case 1:
+        setReady(QStringLiteral("Set"), 255, 255, 0);
+        setLamp(lampRed, 64, 0, 0);
+        setLamp(lampYellow, 255, 255, 0);
+        break;
+    case 0:
+        setReady(QStringLiteral("Go!"), 0, 255, 0);
+        setLamp(lampYellow, 64, 64, 0);
+        setLamp(lampGreen, 0, 255, 0);
+        break;
+    case -1:
+        showStopLight(false);
+        setReady(QStringLiteral("Ready"), 255, 0, 0);
+        setLamp(lampRed, 255, 0, 0);
+        setLamp(lampYellow, 64, 64, 0);
+        setLamp(lampGreen, 0, 64, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void FillBlankGame::Timer2_Timer()
+{
+    if (closing) {
+        Timer2->stop();
+        return;
+    }
+    --lightStep;
+    if (showLights)
+        setStopLight(lightStep);
+    if (lightStep > -1)
+        return;
+    Timer2->stop();
+    if (lightPurpose == LightPurpose::StopLight) {
+        startGuessing();
+    } else {
+        cmdNewGame_Click();
+    }
+}
+
+void FillBlankGame::Timer1_Timer()
+{
+    if (closing) {
+        Timer1->stop();
+        return;
+    }
+    const int before = secondsLeft--;
+    if (before != 0) {
+        lblTime->setText(timeText(secondsLeft));
+        return;
+    }
+    Timer1->stop();
+    const PromptAnswer goOn = showMessage(QStringLiteral("You lose!\nContinue anyway?"), PromptIcon::None,
+                                          PromptButtons::YesNo, this);
+    if (closing)
+        return;
+    addOne(lblLost);
+    if (goOn == PromptAnswer::No)
+        close();
+    else
+        cmdNewGame_Click();
+}
+
+void FillBlankGame::cmdTry_Click()
+{
+    // Enter during the stop light or the pause after a correct answer has
+    // nothing to try.
+    if (closing || !cmdTry->isVisible() || !cmdTry->isEnabled())
+        return;
+    const QString guess = txtGuess->text();
+    if (isCorrectGuess(guess, answer)) {
+        if (secondsLeft == -1) {
+            showMessage(QStringLiteral("Took you long enough"), PromptIcon::None, PromptButtons::Ok, this);
+            // Only the answer to the round that ran out is late; later
+            // untimed rounds count again.
+            secondsLeft = 0;
+        } else {
+            Timer1->stop();
+            showMessage(QStringLiteral("Correct!"), PromptIcon::None, PromptButtons::Ok, this);
+            addOne(lblWon);
+        }
+        if (closing)
+            return;
+        speak(answerSpeak.isEmpty() ? answer.toLower() : answerSpeak);
+        txtGuess->clear();
+        cmdTry->setEnabled(false);
+        showLights = false;
+        lightStep = 1;
+        lightPurpose = LightPurpose::PauseAfterCorrect;
+        Timer2->start(scaledMs(tickMs));
+        return;
+    }
+    txtGuess->setText(correctBeginning(guess, answer));
+    showMessage(QStringLiteral("Try again"), PromptIcon::None, PromptButtons::Ok, this);
+    if (closing)
+        return;
+    addOne(lblLost);
+    txtGuess->setFocus();
+    txtGuess->end(false);
+}
+
+void FillBlankGame::cmdNewGame_Click()
+{
+    if (closing)
+        return;
+    if (Timer1->isActive()) {
+        Timer1->stop();
+        addOne(lblLost);
+    }
+    newRound();
+}
+
+void FillBlankGame::cmdCancel_Click()
+{
+    if (closing)
+        return;
+    if (Timer1->isActive())
+        addOne(lblLost);
+    saveScore();
+    closing = true;
+    Timer1->stop();
+    Timer2->stop();
+    close();
+}
+
+void FillBlankGame::chkTimed_Click()
+{
+    if (txtGuess->isVisible())
+        txtGuess->setFocus();
+}
+
+void FillBlankGame::closeEvent(QCloseEvent* event)
+{
+    closing = true;
+    Timer1->stop();
+    Timer2->stop();
+    QWidget::closeEvent(event);
+}
+
+void FillBlankGame::keyPressEvent(QKeyEvent* event)
+{
+    // Enter tries the guess wherever the focus is, as a dialog's default
+    // button would.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && cmdTry->isVisible()
+        && cmdTry->isEnabled()) {
+        cmdTry->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FillBlankGame::addOne(QLabel* count)
+{
+    count->setText(QString::number(count->text().toInt() + 1));
+}

@@ -1,0 +1,764 @@
+#include "games/memory/MemoryGame.h"
+
+#include "app/core/FatalError.h"
+#include "app/core/MainProgram.h"
+#include "app/core/ProgramFolder.h"
+#include "app/core/Prompts.h"
+#include "app/core/Speech.h"
+#include "app/core/TimeScale.h"
+#include "games/memory/MemoryTileFace.h"
+#include "games/memory/TilePicture.h"
+#include "store/GameWords.h"
+#include "store/RandomSource.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QImageReader>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+#include <exception>
+
+namespace {
+
+// Window geometry in pixels at 96 dots per inch.
+constexpr QSize clientSize(604, 580);
+constexpr QSize backgroundSize(601, 576);
+constexpr QColor windowColour(192, 144, 80);
+constexpr QColor columnLineColour(255, 192, 128);
+constexpr int columnLineWidth = 2;
+constexpr QRect housingRect(42, 61, 55, 135);
+constexpr int lampSize = 34;
+constexpr int lampLeft = 53;
+constexpr int lampTops[3] = {75, 115, 156};
+constexpr QRect readyRect(28, 195, 82, 16);
+constexpr QRect newGamesRect(13, 538, 80, 32);
+constexpr QRect quitRect(114, 538, 80, 32);
+constexpr QSize buttonIconSize(18, 18);
+constexpr int highlightWidth = 3;
+constexpr int tilePictureLimit = 80;
+
+constexpr int previewStepMs = 3000;
+constexpr int flyStepMs = 10;
+constexpr int flyStepPixels = 100;
+constexpr int flyMaxSteps = 200;
+constexpr int wipeStepMs = 20;
+constexpr int wipeSteps = 8;
+
+// Tile text: as large as reads well, smaller where a meaning or example would
+// not fit the tile otherwise.
+constexpr int largestTextPixels = 14;
+constexpr int smallestTextPixels = 9;
+
+// Lamp and label colours in the settings file's form (blue x 65536 + green x
+// 256 + red).
+constexpr qint64 lampRedLit = 255;
+constexpr qint64 lampRedDim = 64;
+constexpr qint64 lampYellowLit = 65535;
+constexpr qint64 lampYellowDim = 16448;
+constexpr qint64 lampGreenLit = 65280;
+constexpr qint64 lampGreenDim = 16384;
+constexpr int redLamp = 0;
+constexpr int yellowLamp = 1;
+constexpr int greenLamp = 2;
+
+const QString notEnoughWordsText =
+    QStringLiteral("Sorry, you do not have enough words to play the memory game!");
+
+// Runs one handler; an unexpected error is reported and ends only that handler.
+template<typename Step>
+void guarded(const char* label, Step&& step)
+{
+    try {
+        step();
+    } catch (const std::exception& error) {
+        reportFatalError(QString::fromLocal8Bit(error.what()), 0, QLatin1String(label));
+    }
+}
+
+QString cssColour(const QColor& c)
+{
+    return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+void setWindowColour(QWidget* w, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    w->setPalette(p);
+}
+
+QLabel* passiveLabel(QWidget* parent, const QString& name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+} // namespace
+
+MemoryGame::MemoryGame(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("MemoryGame"));
+    setWindowTitle(QStringLiteral("Memory"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(clientSize);
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    setWindowColour(this, windowColour);
+    buildControls();
+}
+
+MemoryGame::~MemoryGame() = default;
+
+void MemoryGame::buildControls()
+{
+    auto* background = passiveLabel(this, QStringLiteral("background"));
+    background->setGeometry(QRect(QPoint(0, 0), backgroundSize));
+    background->setPixmap(QPixmap(QStringLiteral(":/games/memory/background.png")));
+
+    StopLightFrame = passiveLabel(this, QStringLiteral("StopLightFrame"));
+    StopLightFrame->setGeometry(housingRect);
+    StopLightFrame->setPixmap(QPixmap(QStringLiteral(":/games/memory/stoplight.png")));
+    for (int lamp = 0; lamp < 3; ++lamp) {
+        StopLight1[lamp] = passiveLabel(this, QStringLiteral("StopLight1_%1").arg(lamp));
+        StopLight1[lamp]->setGeometry(lampLeft, lampTops[lamp], lampSize, lampSize);
+    }
+    lblReady = passiveLabel(this, QStringLiteral("lblReady"));
+    lblReady->setGeometry(readyRect);
+    lblReady->setAlignment(Qt::AlignCenter);
+
+    cmdNewGames = new QPushButton(QIcon(QStringLiteral(":/games/memory/newgame.png")), QStringLiteral("New Game"), this);
+    cmdNewGames->setObjectName(QStringLiteral("cmdNewGames"));
+    cmdNewGames->setGeometry(newGamesRect);
+    cmdQuit = new QPushButton(QIcon(QStringLiteral(":/games/memory/quit.png")), QStringLiteral("Quit"), this);
+    cmdQuit->setObjectName(QStringLiteral("cmdQuit"));
+    cmdQuit->setGeometry(quitRect);
+    for (QPushButton* button : {cmdNewGames, cmdQuit}) {
+        button->setIconSize(buttonIconSize);
+        button->setStyleSheet(QStringLiteral("font-size: 11px; padding: 0px 2px;"));
+    }
+
+    Line1 = new QFrame(this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Line1->setAutoFillBackground(true);
+    setWindowColour(Line1, columnLineColour);
+    Line1->hide();
+
+    for (QWidget*& cover : wipeCover) {
+        cover = new QWidget(this);
+        cover->setAttribute(Qt::WA_TransparentForMouseEvents);
+        cover->setAutoFillBackground(true);
+        cover->hide();
+    }
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    wipeTimer = new QTimer(this);
+    wipeTimer->setObjectName(QStringLiteral("wipeTimer"));
+
+    connect(cmdNewGames, &QPushButton::clicked, this,
+            [this] { guarded("MemoryGame.cmdNewGames_Click", [this] { cmdNewGames_Click(); }); });
+    connect(cmdQuit, &QPushButton::clicked, this,
+            [this] { guarded("MemoryGame.cmdQuit_Click", [this] { cmdQuit_Click(); }); });
+    connect(Timer1, &QTimer::timeout, this, [this] { guarded("MemoryGame.Timer1_Timer", [this] { Timer1_Timer(); }); });
+    connect(Timer2, &QTimer::timeout, this, [this] { guarded("MemoryGame.Timer2_Timer", [this] { Timer2_Timer(); }); });
+    connect(Timer3, &QTimer::timeout, this, [this] { guarded("MemoryGame.Timer3_Timer", [this] { Timer3_Timer(); }); });
+    connect(wipeTimer, &QTimer::timeout, this, [this] { guarded("MemoryGame.wipeStep", [this] { wipeStep(); }); });
+
+    // Tile 0 exists with the window; the others come with the first deal.
+    createTile(0);
+    tiles[0].lblCard->hide();
+    tiles[0].Label1->hide();
+    tiles[0].Shape1->hide();
+    setStopLight(-1);
+}
+
+void MemoryGame::createTile(int index)
+{
+    Tile tile;
+    tile.lblCard = new MemoryTileFace(index, this);
+    tile.Label1 = passiveLabel(this, QStringLiteral("Label1_%1").arg(index));
+    tile.Label1->setWordWrap(true);
+    tile.Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    tile.Shape1 = passiveLabel(this, QStringLiteral("Shape1_%1").arg(index));
+    tile.imageHolder = passiveLabel(this, QStringLiteral("imageHolder_%1").arg(index));
+    tile.imageHolder->setAutoFillBackground(true);
+    tile.Image1 = passiveLabel(tile.imageHolder, QStringLiteral("Image1_%1").arg(index));
+    tile.imageHolder->hide();
+    connect(tile.lblCard, &MemoryTileFace::clicked, this,
+            [this](int i) { guarded("MemoryGame.lblCard_Click", [this, i] { lblCard_Click(i); }); });
+    connect(tile.lblCard, &MemoryTileFace::pointerOver, this,
+            [this](int i) { guarded("MemoryGame.lblCard_MouseMove", [this, i] { lblCard_MouseMove(i); }); });
+    tiles.append(tile);
+}
+
+void MemoryGame::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && firstActivation)
+        guarded("MemoryGame.Form_Activate", [this] { Form_Activate(); });
+}
+
+void MemoryGame::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A window the desktop never activates still deals once it is on screen.
+    if (firstActivation) {
+        QTimer::singleShot(0, this, [this] {
+            if (firstActivation)
+                guarded("MemoryGame.Form_Activate", [this] { Form_Activate(); });
+        });
+    }
+}
+
+void MemoryGame::Form_Activate()
+{
+    if (!firstActivation || quitting)
+        return;
+    firstActivation = false;
+    loadGameWords(mainProgram().wordSource);
+    loadMemorySettings();
+    setStopLight(-1);
+    newMemoryGame();
+}
+
+void MemoryGame::loadMemorySettings()
+{
+    settings = MemorySettings::load();
+}
+
+void MemoryGame::stopPendingWork()
+{
+    Timer1->stop();
+    Timer2->stop();
+    Timer3->stop();
+    wipeTimer->stop();
+    wipeKind = WipeKind::None;
+    for (QWidget* cover : wipeCover)
+        cover->hide();
+}
+
+void MemoryGame::newMemoryGame()
+{
+    if (quitting)
+        return;
+    // A failed pair still on show, a wipe or a preview of the last deal ends
+    // here, before it can touch the new tiles.
+    stopPendingWork();
+    cmdNewGames->setEnabled(true);
+
+    const int wordCount = static_cast<int>(mainProgram().gameWords.size());
+    if (!board.deal(wordCount, processRandom())) {
+        quitting = true;
+        close();
+        showMessage(notEnoughWordsText, PromptIcon::None, PromptButtons::Ok);
+        return;
+    }
+    const int tileCount = board.tileCount();
+    while (tiles.size() < tileCount)
+        createTile(static_cast<int>(tiles.size()));
+    for (int i = 0; i < tiles.size(); ++i) {
+        if (i < tileCount) {
+            layOutTile(i);
+        } else {
+            tiles[i].lblCard->hide();
+            tiles[i].Label1->hide();
+            tiles[i].Shape1->hide();
+            tiles[i].imageHolder->hide();
+        }
+    }
+    const int n = board.pairCount();
+    Line1->setGeometry(MemoryLayout::columnLineX - columnLineWidth / 2, MemoryLayout::columnLineTop(),
+                       columnLineWidth, MemoryLayout::columnLineBottom(n) - MemoryLayout::columnLineTop());
+    Line1->show();
+    Line1->raise();
+
+    showAllTiles(true);
+    countdown = 2;
+    setStopLight(countdown);
+    showStopLight(true);
+    Timer3->start(scaledMs(previewStepMs));
+}
+
+void MemoryGame::layOutTile(int index)
+{
+    Tile& tile = tiles[index];
+    const int n = board.pairCount();
+    const QRect face = MemoryLayout::tileRect(index, n);
+    tile.lblCard->setGeometry(face);
+    tile.lblCard->setFaceColour(settings.hiddenTileFace);
+    tile.lblCard->setEnabled(true);
+    tile.Shape1->setGeometry(face);
+    setHighlightColour(index);
+    tile.imageHolder->setGeometry(face);
+    tile.imageHolder->hide();
+    tile.Image1->setGeometry(0, 0, face.height(), face.height());
+    tile.Image1->clear();
+    tile.Image1->hide();
+    tile.pictureLoaded = false;
+    tile.pictureFailed = false;
+    tile.Label1->setGeometry(MemoryLayout::textRect(index, n));
+    QPalette p = tile.Label1->palette();
+    p.setColor(QPalette::WindowText, settings.text);
+    tile.Label1->setPalette(p);
+    tile.Label1->clear();
+    tile.lblCard->show();
+    tile.Label1->show();
+    tile.lblCard->raise();
+    tile.Label1->raise();
+    tile.Shape1->raise();
+}
+
+void MemoryGame::setHighlightColour(int tile)
+{
+    tiles[tile].Shape1->setStyleSheet(QStringLiteral("border: %1px solid %2; background: transparent;")
+                                          .arg(highlightWidth)
+                                          .arg(cssColour(settings.tileHighlight)));
+}
+
+void MemoryGame::setTileText(int tile, const QString& text)
+{
+    QLabel* label = tiles[tile].Label1;
+    QFont font = label->font();
+    font.setBold(settings.boldText);
+    int pixels = largestTextPixels;
+    for (; pixels > smallestTextPixels; --pixels) {
+        font.setPixelSize(pixels);
+        const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, label->width(), 10000),
+                                                             Qt::TextWordWrap | Qt::AlignLeft, text);
+        if (needed.height() <= label->height() && needed.width() <= label->width())
+            break;
+    }
+    font.setPixelSize(pixels);
+    label->setFont(font);
+    label->setText(text);
+}
+
+void MemoryGame::setHolderColour(int tile, const QColor& colour)
+{
+    setWindowColour(tiles[tile].imageHolder, colour);
+}
+
+void MemoryGame::showPictureFrame(int tile, bool show)
+{
+    tiles[tile].imageHolder->setVisible(show);
+    tiles[tile].Image1->setVisible(show);
+    if (show)
+        tiles[tile].imageHolder->raise();
+}
+
+void MemoryGame::showFaceUp(int tile, int wordIndex, bool inPreview)
+{
+    const WordStruct& word = mainProgram().gameWords.at(wordIndex);
+    Tile& t = tiles[tile];
+    t.lblCard->setFaceColour(settings.revealedTileFace);
+    if (board.isWordTile(tile)) {
+        setTileText(tile, word.name);
+        return;
+    }
+    const MatchType type = settings.matchType;
+    if (type == MatchType::Pictures && !word.picture.isEmpty() && !t.pictureFailed) {
+        setTileText(tile, QString());
+        setHolderColour(tile, settings.revealedTileFace);
+        if (inPreview || !t.pictureLoaded) {
+            t.pictureLoaded = showTilePicture(tile, word.picture);
+            t.pictureFailed = !t.pictureLoaded;
+        }
+        if (t.pictureLoaded) {
+            showPictureFrame(tile, true);
+            return;
+        }
+    }
+    setTileText(tile, answerTileText(word, type == MatchType::Pictures ? MatchType::Words : type));
+    if (type == MatchType::Sounds)
+        speak(spokenText(word));
+}
+
+bool MemoryGame::showTilePicture(int index, const QString& fileName)
+{
+    QString folder = mainProgram().imageFolder;
+    if (folder.isEmpty())
+        folder = programPath(QStringLiteral("Db/img"));
+    const std::optional<QString> path = tilePicturePath(folder, fileName);
+    if (!path) {
+        reportFatalError(QStringLiteral("The picture name '") + fileName
+                             + QStringLiteral("' does not name a file in the picture folder"),
+                         tilePictureNotFound, QStringLiteral("MemoryGame.showTilePicture"));
+        return false;
+    }
+    QImageReader reader(*path);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        reportFatalError(QStringLiteral("The picture ") + fileName + QStringLiteral(" could not be loaded: ")
+                             + reader.errorString(),
+                         tilePictureNotFound, QStringLiteral("MemoryGame.showTilePicture"));
+        return false;
+    }
+    QLabel* holder = tiles[index].imageHolder;
+    QLabel* box = tiles[index].Image1;
+    QSize size = fitPictureSize(image.size(), tilePictureLimit);
+    // A tall picture also has to fit the tile's height.
+    if (size.height() > holder->height())
+        size = size.scaled(holder->size(), Qt::KeepAspectRatio);
+    box->setGeometry(holder->width() / 2 - size.width() / 2, holder->height() / 2 - size.height() / 2, size.width(),
+                     size.height());
+    box->setPixmap(QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    return true;
+}
+
+void MemoryGame::showAllTiles(bool faceUp)
+{
+    board.showAll(faceUp);
+    const int n = board.pairCount();
+    for (int r = 0; r < n; ++r) {
+        for (const int tile : {r, n + r}) {
+            Tile& t = tiles[tile];
+            t.Shape1->setVisible(!faceUp);
+            if (faceUp) {
+                showFaceUp(tile, board.tag(tile), true);
+            } else {
+                t.lblCard->setFaceColour(settings.hiddenTileFace);
+                t.Label1->clear();
+                showPictureFrame(tile, false);
+            }
+        }
+    }
+    syncEnabled();
+}
+
+void MemoryGame::syncEnabled()
+{
+    for (int i = 0; i < board.tileCount(); ++i)
+        tiles[i].lblCard->setEnabled(board.isEnabled(i));
+}
+
+void MemoryGame::setLamp(int lamp, qint64 colourValue)
+{
+    StopLight1[lamp]->setStyleSheet(QStringLiteral("background-color: %1; border: 2px solid rgb(18, 18, 18);"
+                                                   " border-radius: %2px;")
+                                        .arg(cssColour(colourFromSetting(colourValue)))
+                                        .arg(lampSize / 2));
+}
+
+void MemoryGame::setStopLight(int state)
+{
+    const auto ready = [this](const QString& text, qint64 colourValue) {
+        lblReady->setText(text);
+        lblReady->setStyleSheet(QStringLiteral("background-color: black; color: %1; font-weight: bold; font-size: 12px;")
+                                    .arg(cssColour(colourFromSetting(colourValue))));
+    };
+    switch (state) {
+    case 2:
+        ready(QStringLiteral("Ready"), lampRedLit);
+        setLamp(redLamp, lampRedLit);
+        break;
+    case 1:
+        ready(QStringLiteral("Set"), lampYellowLit);
+        setLamp(redLamp, lampRedDim);
+        setLamp(yellowLamp, lampYellowLit);
+        break;
+    case 0:
+        ready(QStringLiteral("Go!"), lampGreenLit);
+        setLamp(yellowLamp, lampYellowDim);
+        setLamp(greenLamp, lampGreenLit);
+        break;
+    case -1:
+        showStopLight(false);
+        ready(QStringLiteral("Ready"), lampRedLit);
+        setLamp(redLamp, lampRedLit);
+        setLamp(yellowLamp, lampYellowDim);
+        setLamp(greenLamp, lampGreenDim);
+        break;
+    default:
+        break;
+    }
+}
+
+void MemoryGame::showStopLight(bool on)
+{
+    lblReady->setVisible(on);
+    for (QLabel* lamp : StopLight1)
+        lamp->setVisible(on);
+    StopLightFrame->setVisible(on);
+    cmdQuit->setVisible(!on);
+    cmdNewGames->setVisible(!on);
+}
+
+void MemoryGame::Timer3_Timer()
+{
+    if (quitting) {
+        Timer3->stop();
+        return;
+    }
+    --countdown;
+    setStopLight(countdown);
+    if (countdown > -1)
+        return;
+    Timer3->stop();
+    showAllTiles(false);
+    showStopLight(false);
+}
+
+void MemoryGame::lblCard_Click(int index)
+{
+    if (quitting || index < 0 || index >= board.tileCount() || !board.isEnabled(index) || board.tag(index) < 0
+        || board.turnCount() == 2)
+        return;
+    const int wordIndex = board.tag(index);
+    revealWipe(index);
+    showFaceUp(index, wordIndex, false);
+    const MemoryBoard::Turn result = board.turn(index);
+    syncEnabled();
+
+    if (result == MemoryBoard::Turn::PairFailed) {
+        colourPair(settings.badMatchTileFace);
+        const int answerTile = board.answerTileOfTurn();
+        Timer1->start(scaledMs(badMatchDisplayMs(tiles[answerTile].Label1->text())));
+        return;
+    }
+    if (result == MemoryBoard::Turn::PairFound) {
+        speak(spokenText(mainProgram().gameWords.at(wordIndex)));
+        colourPair(settings.correctMatchTileFace);
+        if (board.pairsLeft() == 0)
+            gameOver();
+    }
+}
+
+void MemoryGame::lblCard_MouseMove(int index)
+{
+    if (index < 0 || index >= board.tileCount() || !tiles[index].lblCard->isEnabled() || board.tag(index) < 0)
+        return;
+    for (int i = 0; i < board.tileCount(); ++i)
+        tiles[i].Shape1->setVisible(i == index);
+}
+
+void MemoryGame::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!isOverTile(event->position().toPoint()) && board.tileCount() > 0 && tiles[0].lblCard->isEnabled()) {
+        for (int i = 0; i < board.tileCount(); ++i)
+            tiles[i].Shape1->hide();
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+bool MemoryGame::isOverTile(const QPoint& pos) const
+{
+    for (int i = 0; i < board.tileCount(); ++i) {
+        if (tiles[i].lblCard->geometry().contains(pos))
+            return true;
+    }
+    return false;
+}
+
+void MemoryGame::colourPair(const QColor& colour)
+{
+    const int first = board.firstTile();
+    const int second = board.secondTile();
+    if (settings.matchType == MatchType::Pictures) {
+        const int wordTile = board.isWordTile(first) ? first : second;
+        const int answerTile = wordTile == first ? second : first;
+        tiles[wordTile].lblCard->setFaceColour(colour);
+        setHolderColour(answerTile, colour);
+        return;
+    }
+    tiles[first].lblCard->setFaceColour(colour);
+    tiles[second].lblCard->setFaceColour(colour);
+}
+
+void MemoryGame::Timer1_Timer()
+{
+    Timer1->stop();
+    if (quitting) {
+        close();
+        return;
+    }
+    if (board.turnCount() != 2)
+        return;
+    showPictureFrame(board.firstTile(), false);
+    showPictureFrame(board.secondTile(), false);
+    hideWipe(board.firstTile(), board.secondTile(), settings.hiddenTileFace);
+}
+
+void MemoryGame::revealWipe(int tile)
+{
+    startWipe(WipeKind::Reveal, tile, -1, settings.hiddenTileFace);
+}
+
+void MemoryGame::hideWipe(int first, int second, const QColor& colour)
+{
+    startWipe(WipeKind::Hide, first, second, colour);
+}
+
+void MemoryGame::startWipe(WipeKind kind, int first, int second, const QColor& colour)
+{
+    // One wipe at a time: a reveal still running is simply finished.
+    if (wipeKind != WipeKind::None)
+        endWipe();
+    wipeKind = kind;
+    wipeTiles[0] = first;
+    wipeTiles[1] = second;
+    wipeStepCount = 0;
+    for (int k = 0; k < 2; ++k) {
+        if (wipeTiles[k] < 0)
+            continue;
+        setWindowColour(wipeCover[k], colour);
+        wipeCover[k]->setGeometry(tiles[wipeTiles[k]].lblCard->geometry());
+        if (kind == WipeKind::Hide)
+            wipeCover[k]->resize(0, wipeCover[k]->height());
+        wipeCover[k]->show();
+        wipeCover[k]->raise();
+    }
+    wipeTimer->start(scaledMs(wipeStepMs));
+}
+
+void MemoryGame::wipeStep()
+{
+    if (quitting || wipeKind == WipeKind::None) {
+        wipeTimer->stop();
+        return;
+    }
+    ++wipeStepCount;
+    if (wipeStepCount >= wipeSteps) {
+        endWipe();
+        return;
+    }
+    for (int k = 0; k < 2; ++k) {
+        if (wipeTiles[k] < 0)
+            continue;
+        const QRect face = tiles[wipeTiles[k]].lblCard->geometry();
+        const int covered = wipeKind == WipeKind::Reveal ? face.width() * (wipeSteps - wipeStepCount) / wipeSteps
+                                                         : face.width() * wipeStepCount / wipeSteps;
+        // A reveal uncovers the face from the left, a hide covers it from the right.
+        wipeCover[k]->setGeometry(face.right() + 1 - covered, face.top(), covered, face.height());
+    }
+}
+
+void MemoryGame::endWipe()
+{
+    const WipeKind kind = wipeKind;
+    wipeTimer->stop();
+    wipeKind = WipeKind::None;
+    for (QWidget* cover : wipeCover)
+        cover->hide();
+    if (kind == WipeKind::Hide)
+        endFailedTurn();
+}
+
+void MemoryGame::endFailedTurn()
+{
+    const int first = board.firstTile();
+    const int second = board.secondTile();
+    for (const int tile : {first, second}) {
+        tiles[tile].lblCard->setFaceColour(settings.hiddenTileFace);
+        tiles[tile].Label1->clear();
+    }
+    board.endFailedTurn();
+    syncEnabled();
+}
+
+void MemoryGame::gameOver()
+{
+    if (wipeKind == WipeKind::Reveal)
+        endWipe();
+    showMessage(QStringLiteral("Game over"), PromptIcon::None, PromptButtons::Ok, this);
+    if (quitting)
+        return;
+    flyOffTiles();
+}
+
+void MemoryGame::flyOffTiles()
+{
+    cmdNewGames->setEnabled(false);
+    flyDx = -flyStepPixels;
+    flyDy = flyStepPixels;
+    board.disableAll();
+    for (int i = 0; i < board.tileCount(); ++i) {
+        tiles[i].Shape1->show();
+        tiles[i].Label1->hide();
+    }
+    syncEnabled();
+    flyTile = 0;
+    flySteps = 0;
+    Timer2->start(scaledMs(flyStepMs));
+}
+
+void MemoryGame::Timer2_Timer()
+{
+    if (quitting) {
+        Timer2->stop();
+        close();
+        return;
+    }
+    if (!isVisible()) {
+        Timer2->stop();
+        close();
+        return;
+    }
+    if (flyTile >= board.tileCount()) {
+        Timer2->stop();
+        return;
+    }
+    Tile& t = tiles[flyTile];
+    const QPoint step(flyDx, flyDy);
+    t.lblCard->move(t.lblCard->pos() + step);
+    t.Shape1->move(t.Shape1->pos() + step);
+    // A picture travels with its tile rather than hanging in the air.
+    if (t.imageHolder->isVisible())
+        t.imageHolder->move(t.imageHolder->pos() + step);
+    const QRect frame = t.Shape1->geometry();
+    if (frame.bottom() >= height())
+        flyDy = -flyStepPixels;
+    if (frame.top() <= 0)
+        flyDy = flyStepPixels;
+    ++flySteps;
+    if (frame.left() + t.lblCard->width() > 0 && flySteps < flyMaxSteps)
+        return;
+    ++flyTile;
+    flySteps = 0;
+    if (flyTile < board.tileCount())
+        return;
+    Timer2->stop();
+    cmdNewGames->setEnabled(true);
+    newMemoryGame();
+}
+
+void MemoryGame::cmdNewGames_Click()
+{
+    newMemoryGame();
+}
+
+void MemoryGame::cmdQuit_Click()
+{
+    Timer1->stop();
+    Timer2->stop();
+    quitting = true;
+    close();
+}
+
+void MemoryGame::closeEvent(QCloseEvent* event)
+{
+    quitting = true;
+    stopPendingWork();
+    mainProgram().gameWords = {WordStruct()};
+    // Tile 0 belongs to the window; the others go with the game.
+    while (tiles.size() > 1) {
+        const Tile t = tiles.takeLast();
+        for (QWidget* w : std::initializer_list<QWidget*>{t.lblCard, t.Label1, t.Shape1, t.imageHolder})
+            w->deleteLater();
+    }
+    board = MemoryBoard();
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,54 @@
+#include "games/memory/MemoryTileFace.h"
+
+#include <QMouseEvent>
+
+MemoryTileFace::MemoryTileFace(int index, QWidget* parent)
+    : QLabel(parent)
+    , m_index(index)
+{
+    setObjectName(QStringLiteral("lblCard_%1").arg(index));
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void MemoryTileFace::setFaceColour(const QColor& colour)
+{
+    m_colour = colour;
+    QPalette p = palette();
+    // Every colour group alike: a disabled (face-up) tile keeps its colour.
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+}
+
+void MemoryTileFace::mousePressEvent(QMouseEvent* event)
+{
+    // Taken here so the release comes back to this face.
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void MemoryTileFace::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        event->accept();
+        Q_EMIT clicked(m_index);
+        return;
+    }
+    QLabel::mouseReleaseEvent(event);
+}
+
+void MemoryTileFace::mouseMoveEvent(QMouseEvent* event)
+{
+    Q_EMIT pointerOver(m_index);
+    QLabel::mouseMoveEvent(event);
+}
+
+void MemoryTileFace::enterEvent(QEnterEvent* event)
+{
+    Q_EMIT pointerOver(m_index);
+    QLabel::enterEvent(event);
+}

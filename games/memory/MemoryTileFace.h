@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLabel>
+
+// The face of one Memory tile: an opaque label in the tile's face colour that
+// reports clicks and the pointer passing over it. The text, highlight frame
+// and picture above it let the mouse through, so the face gets every click
+// on its tile. A disabled face gets none.
+class MemoryTileFace : public QLabel
+{
+    Q_OBJECT
+
+public:
+    MemoryTileFace(int index, QWidget* parent);
+
+    int index() const { return m_index; }
+    void setFaceColour(const QColor& colour);
+    QColor faceColour() const { return m_colour; }
+
+Q_SIGNALS:
+    void clicked(int index);
+    void pointerOver(int index);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+
+private:
+    int m_index = 0;
+    QColor m_colour;
+};
