@@ -93,7 +93,8 @@ bool OpenRow::updateWord(const WordStruct& word)
         "userExample = ?, hotlist = ?, pict = ?, wordnote = ? WHERE wordnumber = ?"));
     query.addBindValue(fieldValue(word.name));
     query.addBindValue(fieldValue(word.speak));
-    query.addBindValue(word.WordType);
+    // The type is written as the option's text, an empty text when none is chosen.
+    query.addBindValue(word.WordType.isNull() ? QString("") : word.WordType);
     query.addBindValue(fieldValue(word.topic));
     query.addBindValue(fieldValue(word.meaning));
     query.addBindValue(fieldValue(word.example));

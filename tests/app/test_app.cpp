@@ -1,0 +1,432 @@
+// Start-up, the settings file, opening the notebook and the shell services.
+#include "app/HelpWindow.h"
+#include "app/ShellServices.h"
+#include "app/SplashScreen.h"
+#include "app/Startup.h"
+#include "app/core/FatalError.h"
+#include "app/core/MainProgram.h"
+#include "app/core/ProgramFolder.h"
+#include "app/core/iniFileAccess.h"
+#include "store/AccessADO.h"
+#include "tests/support/TestProgramFolder.h"
+#include "tests/support/TestPrompts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QString labelText(QWidget* window, const char* name)
+{
+    auto* label = window->findChild<QLabel*>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("<missing>");
+}
+
+} // namespace
+
+class TestApp : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void settingsFileSemantics();
+    void settingsFileKeepsWhatItDoesNotKnow();
+    void firstRunWritesGeneralDefaults();
+    void badSettingsAreSkipped();
+    void wordSourceCode_data();
+    void wordSourceCode();
+
+    void notebookThatCannotOpen_data();
+    void notebookThatCannotOpen();
+    void databaseErrorBlocks();
+    void fatalErrorText();
+
+    void startupShowsSplashAndLoadsTopics();
+    void firstDismissalOpensHelp_data();
+    void firstDismissalOpensHelp();
+    void exitAsksAboutUnlockedWord();
+
+    void fileTypeRegisteredOnce();
+    void textBoxMenuSuppressed();
+    void postedClickArrives();
+    void secondCopyHandsOverAndEnds();
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        if (HelpWindow* help = HelpWindow::current())
+            delete help;
+    }
+};
+
+void TestApp::settingsFileSemantics()
+{
+    TestProgramFolder folder(QString(), false);
+    // Missing file: the default, written on the first read.
+    QCOMPARE(readSetting("Games", "DefaultGame", "Memory"), QStringLiteral("Memory"));
+    QCOMPARE(folder.settingsText(), QStringLiteral("[Games]\nDefaultGame=Memory\n"));
+    // An empty default is never written.
+    QCOMPARE(readSetting("PicBlankDefaults", "Pic", ""), QString());
+    QVERIFY(!folder.settingsText().contains(QStringLiteral("PicBlank")));
+
+    // Sections and keys match without regard to case; a key is replaced in place.
+    QVERIFY(writeSetting("games", "defaultgame", "VoziZavev"));
+    QVERIFY(writeSetting("Games", "showStartDialog", "1"));
+    QCOMPARE(readSetting("GAMES", "DEFAULTGAME", "Memory"), QStringLiteral("VoziZavev"));
+    QCOMPARE(readSetting("Games", "ShowStartDialog", "0"), QStringLiteral("1"));
+    QCOMPARE(folder.settingsText(), QStringLiteral("[Games]\nDefaultGame=VoziZavev\nshowStartDialog=1\n"));
+
+    // An empty value reads as the default and is rewritten with it.
+    writeBytes(folder.settingsPath(), "[Defaults]\nHotlistMax=\n");
+    QCOMPARE(readSetting("Defaults", "HotlistMax", "30"), QStringLiteral("30"));
+    QCOMPARE(folder.settingsText(), QStringLiteral("[Defaults]\nHotlistMax=30\n"));
+
+    // Long values are kept whole.
+    const QString longPath = QStringLiteral("/home/learner/") + QString(400, QLatin1Char('p')) + QStringLiteral(".png");
+    QVERIFY(writeSetting("PicBlankDefaults", "Pic", longPath));
+    QCOMPARE(readSetting("PicBlankDefaults", "Pic", ""), longPath);
+}
+
+void TestApp::settingsFileKeepsWhatItDoesNotKnow()
+{
+    TestProgramFolder folder(QString(), false);
+    const QByteArray messy = "\xEF\xBB\xBF; a comment\r\n"
+                             "garbage line without equals\r\n"
+                             "[Defaults]\r\n"
+                             "HotlistMax=abc\r\n"
+                             "HotlistMax=12\r\n"
+                             "[Broken section\r\n"
+                             "Unknown=kept\r\n"
+                             "[Games]\r\n"
+                             "DefaultGame=PicBlank\r\n";
+    writeBytes(folder.settingsPath(), messy);
+    // Duplicate keys: the first one counts.
+    QCOMPARE(readSetting("Defaults", "HotlistMax", "30"), QStringLiteral("abc"));
+    QCOMPARE(readSetting("Games", "DefaultGame", "Memory"), QStringLiteral("PicBlank"));
+
+    QVERIFY(writeSetting("Games", "DefaultGame", "FillBlank"));
+    QVERIFY(writeSetting("Defaults", "LimitHotlist", "1"));
+    QByteArray expected = messy;
+    expected.replace("DefaultGame=PicBlank", "DefaultGame=FillBlank");
+    expected.replace("Unknown=kept\r\n", "Unknown=kept\r\nLimitHotlist=1\r\n");
+    QCOMPARE(fileBytes(folder.settingsPath()), expected);
+}
+
+void TestApp::firstRunWritesGeneralDefaults()
+{
+    TestProgramFolder folder(QString(), false);
+    loadDefaults();
+    QCOMPARE(folder.settingsText(),
+             QStringLiteral("[Defaults]\nOpenHelpAtStartup=1\nAllowDeleteWordsTopics=0\nAllowAddRemoveHotlist=0\n"
+                            "LimitHotlist=0\nHotlistMax=30\nDefaultTopic=0\n\n"
+                            "[Games]\nDefaultGame=Memory\nShowStartDialog=0\nUseTopic=0\nUseRandom=0\n"));
+    const MainProgram& mp = mainProgram();
+    QCOMPARE(mp.openHelpAtStartup, 1);
+    QCOMPARE(mp.hotlistMax, 30);
+    QCOMPARE(mp.defaultGame, QStringLiteral("Memory"));
+    QCOMPARE(mp.wordSource, 0);
+}
+
+void TestApp::badSettingsAreSkipped()
+{
+    TestProgramFolder folder(QString(), false);
+    writeBytes(folder.settingsPath(), "[Defaults]\nHotlistMax=abc\nLimitHotlist=1\nDefaultTopic=2x\n"
+                                      "AllowDeleteWordsTopics=1\n");
+    loadDefaults();
+    const MainProgram& mp = mainProgram();
+    QCOMPARE(mp.hotlistMax, 0); // left as it was
+    QCOMPARE(mp.currentTopic, 0);
+    QCOMPARE(mp.limitHotlist, 1);
+    QCOMPARE(mp.allowDeleteWordsTopics, 1);
+    QVERIFY(folder.settingsText().contains(QStringLiteral("HotlistMax=abc")));
+}
+
+void TestApp::wordSourceCode_data()
+{
+    QTest::addColumn<QString>("useTopic");
+    QTest::addColumn<int>("useRandom");
+    QTest::addColumn<int>("source");
+    QTest::newRow("topic wins") << "1" << 1 << 1;
+    QTest::newRow("true as -1") << "-1" << 0 << 1;
+    QTest::newRow("random") << "0" << 1 << 2;
+    QTest::newRow("hotlist") << "0" << 0 << 0;
+    QTest::newRow("null topic") << "" << 0 << 0;
+}
+
+void TestApp::wordSourceCode()
+{
+    QFETCH(QString, useTopic);
+    QFETCH(int, useRandom);
+    QFETCH(int, source);
+    QCOMPARE(::wordSourceCode(useTopic, useRandom), source);
+}
+
+void TestApp::notebookThatCannotOpen_data()
+{
+    QTest::addColumn<QByteArray>("content"); // "<none>" = no file, "<folder>" = a folder
+    QTest::newRow("missing") << QByteArray("<none>");
+    QTest::newRow("random bytes") << QByteArray("\x13\x37 not a database at all \x00\xff", 30);
+    QTest::newRow("empty file") << QByteArray("");
+    QTest::newRow("folder in its place") << QByteArray("<folder>");
+    QTest::newRow("sqlite without the tables") << QByteArray("<sqlite>");
+}
+
+void TestApp::notebookThatCannotOpen()
+{
+    QFETCH(QByteArray, content);
+    TestProgramFolder folder(QString(), false);
+    TestPrompts prompts;
+    const QString db = folder.dbPath();
+    if (content == "<folder>") {
+        QVERIFY(QDir().mkpath(db));
+    } else if (content == "<sqlite>") {
+        QVERIFY(TestProgramFolder::buildNotebook(db, QString()));
+        QVERIFY(folder.exec(QStringLiteral("DROP TABLE Words; CREATE TABLE Other (x)")));
+    } else if (content != "<none>") {
+        writeBytes(db, content);
+    }
+    const QByteArray before = QFileInfo(db).isFile() ? fileBytes(db) : QByteArray();
+
+    SplashScreen* splash = nullptr;
+    QCOMPARE(startProgram(splash), StartResult::DatabaseFailed);
+    QVERIFY(!splash);
+    QCOMPARE(prompts.messages().size(), 1);
+    const QString message = prompts.messages().first();
+    QVERIFY(message.contains(QStringLiteral("Your Glossaroo Word Database is either corrupt or missing:")));
+    QVERIFY(message.endsWith(QStringLiteral("Called From: AccessADO.DataOpen")));
+    QVERIFY(!message.contains(QStringLiteral("Glossaroo error code")));
+    QCOMPARE(prompts.records.first().icon, PromptIcon::None);
+    // Nothing created, nothing overwritten.
+    if (content == "<none>")
+        QVERIFY(!QFileInfo::exists(db));
+    else if (QFileInfo(db).isFile())
+        QCOMPARE(fileBytes(db), before);
+    QVERIFY(!QFileInfo::exists(db + QStringLiteral("-wal")) || content == "<sqlite>");
+}
+
+void TestApp::databaseErrorBlocks()
+{
+    const DatabaseError first{"1", "disk I/O error", "SQLite", "", "10"};
+    const DatabaseError second{"2", "database is locked", "SQLite", "", "5"};
+    const QString text = databaseErrorText({first, second}, QStringLiteral("WordManager.saveEditedWord"), 13);
+    QVERIFY(text.startsWith(QStringLiteral("Glossaroo error code =13\n\nYour Glossaroo Word Database")));
+    QCOMPARE(text.count(QStringLiteral("Please contact Tarnwick tech support!")), 2);
+    QVERIFY(text.contains(QStringLiteral("Error #: 2\nDescription: database is locked\nSource: SQLite\nSQL State: \n"
+                                         "NativeError: 5\n\nPlease contact Tarnwick tech support!\n")));
+    QVERIFY(text.endsWith(QStringLiteral("\n\nCalled From: WordManager.saveEditedWord")));
+}
+
+void TestApp::fatalErrorText()
+{
+    QCOMPARE(::fatalErrorText(QStringLiteral("Overflow"), 6, QStringLiteral("3")),
+             QStringLiteral("A serious error has been encountered:\nOverflow - 6 at line 3\nPlease report this message ")
+                 + supportAddress + QStringLiteral(" ASAP!"));
+}
+
+void TestApp::startupShowsSplashAndLoadsTopics()
+{
+    TestProgramFolder folder(QStringLiteral("small.sql"), false);
+    TestPrompts prompts;
+    QVERIFY(folder.exec(QStringLiteral("INSERT INTO Words (name, topic) VALUES ('newword', 'Food')")));
+    writeBytes(folder.settingsPath(), "[Defaults]\nDefaultTopic=40\n");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path() + QStringLiteral("/xdg")));
+
+    SplashScreen* splash = nullptr;
+    QCOMPARE(startProgram(splash), StartResult::Running);
+    QVERIFY(splash && splash->isVisible());
+    QCOMPARE(labelText(splash, "Label1"), QStringLiteral("Click to continue..."));
+    QCOMPARE(labelText(splash, "lblVersion"), QStringLiteral("Version ") + QStringLiteral(GLOSSAROO_VERSION));
+    QVERIFY(QRegularExpression(QStringLiteral("^Version \\d+\\.\\d+\\.\\d+$")).match(labelText(splash, "lblVersion")).hasMatch());
+    QCOMPARE(labelText(splash, "lblProductName"), QStringLiteral("Glossaroo Rado"));
+    QCOMPARE(splash->trayMenu()->actions().size(), 5);
+
+    const MainProgram& mp = mainProgram();
+    QVERIFY(mp.databaseOpened);
+    QCOMPARE(mp.topics.size(), 4);
+    QCOMPARE(mp.topics[0].title(), QStringLiteral("Children's Games (2)"));
+    QCOMPARE(mp.currentTopic, 0); // 40 does not fit the list
+    QCOMPARE(folder.rows(QStringLiteral("SELECT COUNT(*) FROM Words WHERE name = 'newword'")), QStringList{"0"});
+    QVERIFY(prompts.messages().isEmpty());
+    delete splash;
+}
+
+void TestApp::firstDismissalOpensHelp_data()
+{
+    QTest::addColumn<QByteArray>("setting");
+    QTest::addColumn<bool>("helpOpens");
+    QTest::newRow("1") << QByteArray("1") << true;
+    QTest::newRow("-1") << QByteArray("-1") << false;
+    QTest::newRow("2") << QByteArray("2") << false;
+}
+
+void TestApp::firstDismissalOpensHelp()
+{
+    QFETCH(QByteArray, setting);
+    QFETCH(bool, helpOpens);
+    TestProgramFolder folder(QStringLiteral("small.sql"), false);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path() + QStringLiteral("/xdg")));
+    writeBytes(folder.settingsPath(), "[Defaults]\nOpenHelpAtStartup=" + setting + "\n");
+    SplashScreen* splash = nullptr;
+    QCOMPARE(startProgram(splash), StartResult::Running);
+    QSignalSpy notebook(splash, &SplashScreen::showNotebookRequested);
+
+    QTest::keyClick(splash, Qt::Key_Space);
+    QVERIFY(!splash->isVisible());
+    QCOMPARE(notebook.count(), 1);
+    QCOMPARE(HelpWindow::current() != nullptr, helpOpens);
+    delete HelpWindow::current();
+
+    // The About view afterwards only hides again.
+    splash->menuAboutGlossaroo->trigger();
+    QVERIFY(splash->isVisible());
+    QTest::mouseClick(splash, Qt::LeftButton);
+    QVERIFY(!splash->isVisible());
+    QCOMPARE(notebook.count(), 1);
+    QVERIFY(!HelpWindow::current());
+    delete splash;
+}
+
+void TestApp::exitAsksAboutUnlockedWord()
+{
+    TestProgramFolder folder(QString(), false);
+    MainProgram& mp = mainProgram();
+    int ended = 0;
+    int asked = 0;
+    mp.endProcess = [&] { ++ended; };
+    mp.confirmLeaveEdit = [&] {
+        ++asked;
+        return true; // the learner chose Cancel
+    };
+    mp.wordUnlocked = true;
+    QVERIFY(!menuExit());
+    QCOMPARE(asked, 1);
+    QCOMPARE(ended, 0);
+    mp.wordUnlocked = false;
+    QVERIFY(menuExit());
+    QCOMPARE(asked, 1);
+    QCOMPARE(ended, 1);
+}
+
+void TestApp::fileTypeRegisteredOnce()
+{
+    TestProgramFolder folder(QString(), false);
+    writeBytes(folder.path() + QStringLiteral("/datafile.svg"), "<svg xmlns='http://www.w3.org/2000/svg'/>");
+    const QString xdg = folder.path() + QStringLiteral("/xdg");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(xdg));
+    QVERIFY(registerFileType());
+    const QString mime = QString::fromUtf8(fileBytes(xdg + QStringLiteral("/mime/packages/glossaroo-notebook.xml")));
+    QVERIFY(mime.contains(QStringLiteral("<glob pattern=\"*.glw\"/>")));
+    QVERIFY(mime.contains(QStringLiteral("GlossarooLite")));
+    QVERIFY(QFileInfo::exists(xdg + QStringLiteral("/icons/hicolor/scalable/mimetypes/application-x-glossaroo-notebook.svg")));
+    QVERIFY(!registerFileType()); // already current: nothing rewritten
+}
+
+void TestApp::textBoxMenuSuppressed()
+{
+    QLineEdit field;
+    field.setText(QStringLiteral("meaning"));
+    field.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    hookTextBoxMenu(&field);
+    int menus = 0;
+    struct Counter : QObject
+    {
+        int* count;
+        explicit Counter(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::ContextMenu)
+                ++*count;
+            return false;
+        }
+    } counter(&menus);
+    field.installEventFilter(&counter);
+    QTest::mouseClick(&field, Qt::RightButton);
+    QCOMPARE(menus, 0);
+    // Left clicks and typing still work.
+    QTest::mouseClick(&field, Qt::LeftButton);
+    QTest::keyClicks(&field, QStringLiteral("!"));
+    QVERIFY(field.text().contains(QLatin1Char('!')));
+    unhookTextBoxMenu(&field);
+    QCOMPARE(field.contextMenuPolicy(), Qt::DefaultContextMenu);
+}
+
+void TestApp::postedClickArrives()
+{
+    struct Target : QWidget
+    {
+        QPoint at;
+        Qt::MouseButton button = Qt::NoButton;
+        void mousePressEvent(QMouseEvent* e) override
+        {
+            at = e->position().toPoint();
+            button = e->button();
+        }
+    } target;
+    target.resize(400, 100);
+    postClick(&target, 300, 20);
+    QCOMPARE(target.button, Qt::NoButton); // posted, not sent
+    QTRY_COMPARE(target.button, Qt::LeftButton);
+    QCOMPARE(target.at, QPoint(300, 20));
+}
+
+void TestApp::secondCopyHandsOverAndEnds()
+{
+    TestProgramFolder folder(QStringLiteral("small.sql"), false);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("GLOSSAROO_HOME"), folder.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), folder.path() + QStringLiteral("/xdg"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(QStringLiteral(GLOSSAROO_EXECUTABLE), {});
+    QVERIFY(first.waitForStarted());
+    // The first copy is up once the settings file was written at start-up.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder.settingsPath()), 20000);
+    QTest::qWait(300);
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    QElapsedTimer timer;
+    timer.start();
+    second.start(QStringLiteral(GLOSSAROO_EXECUTABLE), {});
+    QVERIFY(second.waitForFinished(20000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(first.state(), QProcess::Running);
+
+    first.kill();
+    first.waitForFinished();
+
+    // After a crash (killed above) the next copy starts normally.
+    QProcess third;
+    third.setProcessEnvironment(env);
+    third.start(QStringLiteral(GLOSSAROO_EXECUTABLE), {});
+    QVERIFY(third.waitForStarted());
+    QTest::qWait(1500);
+    QCOMPARE(third.state(), QProcess::Running);
+    third.kill();
+    third.waitForFinished();
+}
+
+QTEST_MAIN(TestApp)
+#include "test_app.moc"

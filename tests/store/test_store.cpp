@@ -1,0 +1,580 @@
+// The word store on real notebook files: records, word and topic lists,
+// saving, creating and deleting, the hotlist, game words, and what happens
+// when the database refuses a write.
+#include "app/core/MainProgram.h"
+#include "store/AccessADO.h"
+#include "store/GameWords.h"
+#include "store/HotlistManager.h"
+#include "store/OpenRow.h"
+#include "store/PictureFolder.h"
+#include "store/TopicManager.h"
+#include "store/WordManager.h"
+#include "store/utility.h"
+#include "tests/support/TestProgramFolder.h"
+#include "tests/support/TestPrompts.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+#include <sqlite3.h>
+
+namespace {
+
+QStringList titles(const QVector<WordStruct>& words)
+{
+    QStringList list;
+    for (const WordStruct& w : words)
+        list.append(w.title);
+    return list;
+}
+
+int topicIndex(const QString& name)
+{
+    const auto& topics = mainProgram().topics;
+    for (int i = 0; i < topics.size(); ++i) {
+        if (topics[i].name() == name)
+            return i;
+    }
+    return -1;
+}
+
+void selectTopic(const QString& name)
+{
+    loadTopics();
+    mainProgram().currentTopic = topicIndex(name);
+    loadTopicWords(name);
+}
+
+// Puts a small picture file into the image folder.
+void makePicture(const TestProgramFolder& folder, const QString& name)
+{
+    QImage image(10, 10, QImage::Format_RGB888);
+    image.fill(Qt::red);
+    QVERIFY(image.save(folder.imagePath() + QLatin1Char('/') + name, "BMP"));
+}
+
+} // namespace
+
+class TestStore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void records();
+    void valueConversions();
+    void wrapText_data();
+    void wrapText();
+    void randomDraws();
+
+    void topicsLoadWithCounts();
+    void wordTitlesAndLookup();
+    void emptyTopicHoldsOneEmptyRecord();
+    void awkwardTextsRoundTrip_data();
+    void awkwardTextsRoundTrip();
+    void validWordName_data();
+    void validWordName();
+
+    void saveEditedWordWritesRowAndRecord();
+    void saveEditedWordPictures();
+    void createAndDiscardNewWord();
+    void leftoverPlaceholdersAreRemoved();
+    void deleteWordWithMissingPicture();
+    void deleteTopicIsOneChange();
+    void deleteTopicRollsBackWhenLocked();
+
+    void hotlist();
+    void gameWordSources();
+
+    void refusedWritesAreReported_data();
+    void refusedWritesAreReported();
+
+private:
+    TestPrompts* m_prompts = nullptr;
+
+private Q_SLOTS:
+    void init() { m_prompts = new TestPrompts; }
+    void cleanup()
+    {
+        delete m_prompts;
+        m_prompts = nullptr;
+    }
+};
+
+void TestStore::records()
+{
+    WordStruct fresh;
+    WordStruct used;
+    used.name = QStringLiteral("run");
+    used.title = QStringLiteral("run (V)");
+    used.speak = QStringLiteral("run");
+    used.wordNumber = 7;
+    used.HotList = 1;
+    WordStruct copy;
+    copy.copy(used);
+    QCOMPARE(copy, used);
+    QCOMPARE(copy.title, QStringLiteral("run (V)"));
+    used.clear();
+    QCOMPARE(used, fresh);
+
+    TopicStruct topic;
+    topic.setName(QStringLiteral("Food"));
+    QCOMPARE(topic.title(), QString()); // the title follows the count only
+    topic.setNumberOfWords(12);
+    QCOMPARE(topic.title(), QStringLiteral("Food (12)"));
+}
+
+void TestStore::valueConversions()
+{
+    QCOMPARE(fieldText(QVariant()), QString());
+    QCOMPARE(fieldText(QStringLiteral("  tea ")), QStringLiteral("tea"));
+    QVERIFY(fieldValue(QString()).isNull());
+    QCOMPARE(fieldValue(QStringLiteral(" tea  ")).toString(), QStringLiteral("tea"));
+    QCOMPARE(toOneZero(-1), 1);
+    QCOMPARE(toOneZero(0), 0);
+}
+
+void TestStore::wrapText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("wrapped");
+    QTest::newRow("three letters") << "a b c" << 4 << " a b\n c";
+    QTest::newRow("two blanks stay") << "a  b" << 10 << " a  b";
+    QTest::newRow("line breaks removed") << "a\r\nb" << 10 << " ab";
+    QTest::newRow("long first piece") << "abcdefgh ij" << 4 << "\n abcdefgh\n ij";
+}
+
+void TestStore::wrapText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, length);
+    QFETCH(QString, wrapped);
+    QCOMPARE(::wrapText(text, length), wrapped);
+}
+
+void TestStore::randomDraws()
+{
+    QSet<int> seen;
+    for (int i = 0; i < 400; ++i) {
+        const int r = randomBetween(0, 3);
+        QVERIFY(r >= 0 && r <= 3);
+        seen.insert(r);
+        QCOMPARE(randomBetween(5, 5), 5);
+    }
+    QCOMPARE(seen.size(), 4);
+
+    const QVector<int> drawn = shufflePositions({}, 6, 9);
+    QCOMPARE(drawn.size(), 6);
+    QCOMPARE(QSet<int>(drawn.begin(), drawn.end()).size(), 6);
+    for (int d : drawn)
+        QVERIFY(d >= 0 && d <= 9);
+    QVector<int> shuffled = shufflePositions({4, 8, 15, 16}, 4, 0);
+    std::sort(shuffled.begin(), shuffled.end());
+    QCOMPARE(shuffled, (QVector<int>{4, 8, 15, 16}));
+}
+
+void TestStore::topicsLoadWithCounts()
+{
+    TestProgramFolder folder;
+    QVERIFY(folder.isValid());
+    loadTopics();
+    const MainProgram& mp = mainProgram();
+    QVERIFY(mp.haveTopics);
+    QStringList shown;
+    for (const TopicStruct& t : mp.topics)
+        shown.append(t.title());
+    QCOMPARE(shown, (QStringList{"Children's Games (2)", "Drink (2)", "Empty Topic (0)", "Food (6)"}));
+
+    QVERIFY(topicExists(QStringLiteral("children's games"))); // any capitals
+    QVERIFY(!topicExists(QStringLiteral("Sport")));
+    QVERIFY(addTopic(QStringLiteral(" O'Brien's; DROP TABLE Words -- ")));
+    loadTopics();
+    QVERIFY(topicExists(QStringLiteral("O'Brien's; DROP TABLE Words --")));
+    // Stored trimmed: the untrimmed name is not found exactly.
+    QCOMPARE(findTopicIndex(QStringLiteral(" O'Brien's; DROP TABLE Words -- ")), mp.topics.size() - 1);
+    QCOMPARE(countTopicWords(QStringLiteral("Children's Games")), 2);
+    QCOMPARE(folder.rows(QStringLiteral("SELECT COUNT(*) FROM Words")), QStringList{"10"});
+}
+
+void TestStore::wordTitlesAndLookup()
+{
+    TestProgramFolder folder;
+    selectTopic(QStringLiteral("Food"));
+    QCOMPARE(titles(mainProgram().words),
+             (QStringList{"apple", "bread", "cook", "ice cream", "Tea (N)", "tea (V)"}));
+    QCOMPARE(findWordIndex(3), 2);
+    QCOMPARE(findWordIndex(999), 5); // not found: the last index
+    const WordStruct& apple = mainProgram().words[0];
+    QCOMPARE(apple.note, QStringLiteral("my favourite"));
+    QCOMPARE(apple.picture, QStringLiteral("apple1.bmp"));
+    QCOMPARE(apple.HotList, 1);
+}
+
+void TestStore::emptyTopicHoldsOneEmptyRecord()
+{
+    TestProgramFolder folder;
+    QVERIFY(!loadTopicWords(QStringLiteral("Empty Topic")));
+    QCOMPARE(mainProgram().words.size(), 1);
+    QCOMPARE(mainProgram().words[0], WordStruct());
+    QVERIFY(!openWordForEdit(-1)); // no placeholder yet
+}
+
+void TestStore::awkwardTextsRoundTrip_data()
+{
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("quotes") << "Children's \"Games\"" << "O'Brien" << "it's \"quoted\"";
+    QTest::newRow("sql punctuation") << "a; DROP TABLE Topics; --" << "50% off_" << "'; DELETE FROM Words; --";
+    QTest::newRow("like wildcards") << "%" << "_" << "%_%";
+    QTest::newRow("accents") << "Zürich" << "café" << "naïve";
+    QTest::newRow("emoji") << "Fun 🎉" << "smile 😀" << "👍🏽";
+    QTest::newRow("very long") << QString(200, QLatin1Char('t')) << QString(50, QLatin1Char('n'))
+                               << QString(10000, QLatin1Char('x'));
+}
+
+void TestStore::awkwardTextsRoundTrip()
+{
+    QFETCH(QString, topic);
+    QFETCH(QString, name);
+    QFETCH(QString, note);
+    TestProgramFolder folder;
+    QVERIFY(addTopic(topic));
+    loadTopics();
+    QVERIFY(topicExists(topic));
+    mainProgram().currentTopic = topicIndex(topic);
+    QVERIFY(mainProgram().currentTopic >= 0);
+
+    WordStruct word;
+    word.name = ::validWordName(name);
+    word.topic = topic;
+    word.WordType = QStringLiteral("NOUN");
+    word.meaning = note;
+    word.note = note;
+    QVERIFY(addWizardWord(word));
+
+    countWordsPerTopic();
+    QCOMPARE(mainProgram().topics[topicIndex(topic)].numberOfWords(), 1);
+    QVERIFY(loadTopicWords(topic));
+    QCOMPARE(mainProgram().words.size(), 1);
+    QCOMPARE(mainProgram().words[0].name, name);
+    QCOMPARE(mainProgram().words[0].note, note);
+    QCOMPARE(mainProgram().words[0].meaning, note);
+    // Nothing else was touched.
+    QCOMPARE(folder.rows(QStringLiteral("SELECT COUNT(*) FROM Words")), QStringList{"11"});
+    QCOMPARE(folder.rows(QStringLiteral("SELECT COUNT(*) FROM Topics")), QStringList{"5"});
+
+    QVERIFY(deleteTopic(topicIndex(topic)));
+    QCOMPARE(folder.rows(QStringLiteral("SELECT COUNT(*) FROM Words")), QStringList{"10"});
+    QCOMPARE(folder.rows(QStringLiteral("SELECT COUNT(*) FROM Topics")), QStringList{"4"});
+    QVERIFY(m_prompts->messages().isEmpty());
+}
+
+void TestStore::validWordName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("placeholder any case") << "  NewWord " << "";
+    QTest::newRow("blank") << "   " << "";
+    QTest::newRow("two words") << "new word" << "new word";
+    QTest::newRow("sixty characters") << QString(60, QLatin1Char('a')) << QString(50, QLatin1Char('a'));
+}
+
+void TestStore::validWordName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QCOMPARE(::validWordName(typed), stored);
+}
+
+void TestStore::saveEditedWordWritesRowAndRecord()
+{
+    TestProgramFolder folder;
+    selectTopic(QStringLiteral("Food"));
+    MainProgram& mp = mainProgram();
+    mp.currentWord = 1; // bread
+    QVERIFY(openWordForEdit(mp.currentWord));
+
+    WordStruct fields = mp.words[1];
+    fields.name = QStringLiteral("brown bread");
+    fields.meaning = QStringLiteral("  ") + QString(300, QLatin1Char('m'));
+    fields.example = QString();
+    fields.WordType = QString(); // no type selected
+    fields.topic = QStringLiteral("Drink");
+    fields.HotList = 1;
+    QVERIFY(saveEditedWord(fields, QString(), QImage()));
+
+    QCOMPARE(folder.rows(QStringLiteral("SELECT name, topic, length(meaning), example IS NULL, WordType, hotlist "
+                                        "FROM Words WHERE wordnumber = 2")),
+             QStringList{"brown bread|Drink|255|1||1"});
+    QCOMPARE(mp.words[1].meaning, QString(255, QLatin1Char('m')));
+    QCOMPARE(mp.words[1].wordNumber, 2);
+    QVERIFY(m_prompts->messages().isEmpty());
+}
+
+void TestStore::saveEditedWordPictures()
+{
+    TestProgramFolder folder;
+    makePicture(folder, QStringLiteral("apple1.bmp"));
+    selectTopic(QStringLiteral("Food"));
+    MainProgram& mp = mainProgram();
+
+    // A new picture for "cook" (number 3), named after the word and number.
+    mp.currentWord = 2;
+    QVERIFY(openWordForEdit(2));
+    QImage chosen(400, 200, QImage::Format_RGB32);
+    chosen.fill(Qt::blue);
+    const QImage shown = fitPicture(chosen, wordPictureLimit);
+    QCOMPARE(shown.size(), QSize(165, 83));
+    QVERIFY(saveEditedWord(mp.words[2], QStringLiteral("/somewhere/chosen.jpg"), shown));
+    QCOMPARE(QImage(folder.imagePath() + QStringLiteral("/cook3.bmp")).size(), QSize(165, 83));
+    QCOMPARE(folder.rows(QStringLiteral("SELECT pict FROM Words WHERE wordnumber = 3")), QStringList{"cook3.bmp"});
+    QCOMPARE(mp.words[2].picture, QStringLiteral("cook3.bmp"));
+
+    // Renamed and saved again with the picture unchanged: the row keeps naming the file.
+    WordStruct renamed = mp.words[2];
+    renamed.name = QStringLiteral("bake");
+    QVERIFY(openWordForEdit(2));
+    QVERIFY(saveEditedWord(renamed, QStringLiteral("cook3.bmp"), QImage()));
+    QVERIFY(QFile::exists(folder.imagePath() + QStringLiteral("/cook3.bmp")));
+    QCOMPARE(folder.rows(QStringLiteral("SELECT pict FROM Words WHERE wordnumber = 3")), QStringList{"cook3.bmp"});
+
+    // Removed and saved: the file goes, the row is emptied.
+    mp.currentWord = 0;
+    QVERIFY(openWordForEdit(0));
+    QVERIFY(saveEditedWord(mp.words[0], QString(), QImage()));
+    QVERIFY(!QFile::exists(folder.imagePath() + QStringLiteral("/apple1.bmp")));
+    QCOMPARE(folder.rows(QStringLiteral("SELECT pict IS NULL FROM Words WHERE wordnumber = 1")), QStringList{"1"});
+
+    // A name that would reach outside the image folder stays inside it.
+    WordStruct sneaky;
+    sneaky.name = QStringLiteral("../../evil");
+    sneaky.wordNumber = 9;
+    QCOMPARE(pictureFileName(sneaky), QStringLiteral(".._.._evil9.bmp"));
+    QCOMPARE(picturePath(QStringLiteral("../escape.bmp")), QString());
+    QVERIFY(!deletePictureFile(QStringLiteral("../GlossarooWords.glw")));
+    QVERIFY(QFile::exists(folder.dbPath()));
+}
+
+void TestStore::createAndDiscardNewWord()
+{
+    TestProgramFolder folder;
+    selectTopic(QStringLiteral("Drink"));
+    MainProgram& mp = mainProgram();
+    QVERIFY(createNewWordRow());
+    QCOMPARE(mp.newWord.name, QString());
+    QCOMPARE(mp.newWord.topic, QStringLiteral("Drink"));
+    QVERIFY(mp.newWord.wordNumber > 10);
+    QCOMPARE(folder.rows(QStringLiteral("SELECT topic FROM Words WHERE name = 'newword'")), QStringList{"Drink"});
+
+    // Saved: the placeholder becomes the word, keeping its number.
+    mp.words.append(mp.newWord);
+    mp.currentWord = static_cast<int>(mp.words.size()) - 1;
+    WordStruct fields = mp.newWord;
+    fields.name = QStringLiteral("juice");
+    fields.WordType = QStringLiteral("NOUN");
+    QVERIFY(saveEditedWord(fields, QString(), QImage()));
+    QCOMPARE(folder.rows(QStringLiteral("SELECT wordnumber FROM Words WHERE name = 'juice'")),
+             QStringList{QString::number(mp.newWord.wordNumber)});
+
+    // Another one, discarded: no placeholder is left.
+    QVERIFY(createNewWordRow());
+    QVERIFY(discardPlaceholder());
+    QCOMPARE(folder.rows(QStringLiteral("SELECT COUNT(*) FROM Words WHERE name = 'newword'")), QStringList{"0"});
+    QCOMPARE(folder.rows(QStringLiteral("SELECT COUNT(*) FROM Words")), QStringList{"11"});
+}
+
+void TestStore::leftoverPlaceholdersAreRemoved()
+{
+    TestProgramFolder folder;
+    QVERIFY(folder.exec(QStringLiteral("INSERT INTO Words (name, topic) VALUES ('newword', 'Food'), "
+                                       "('NEWWORD', 'Drink')")));
+    QCOMPARE(removeLeftoverPlaceholders(), 2);
+    QCOMPARE(folder.rows(QStringLiteral("SELECT COUNT(*) FROM Words")), QStringList{"10"});
+}
+
+void TestStore::deleteWordWithMissingPicture()
+{
+    TestProgramFolder folder;
+    selectTopic(QStringLiteral("Food"));
+    mainProgram().currentWord = 0; // apple, whose apple1.bmp is not there
+    QVERIFY(deleteCurrentWord());
+    QCOMPARE(m_prompts->messages().size(), 1);
+    QVERIFY(m_prompts->messages().first().startsWith(QStringLiteral("A serious error has been encountered:")));
+    QCOMPARE(folder.rows(QStringLiteral("SELECT COUNT(*) FROM Words WHERE wordnumber = 1")), QStringList{"0"});
+}
+
+void TestStore::deleteTopicIsOneChange()
+{
+    TestProgramFolder folder;
+    makePicture(folder, QStringLiteral("apple1.bmp"));
+    selectTopic(QStringLiteral("Food"));
+    QVERIFY(deleteTopic(mainProgram().currentTopic));
+    QVERIFY(!QFile::exists(folder.imagePath() + QStringLiteral("/apple1.bmp")));
+    QCOMPARE(folder.rows(QStringLiteral("SELECT COUNT(*) FROM Words WHERE topic = 'Food'")), QStringList{"0"});
+    QCOMPARE(folder.rows(QStringLiteral("SELECT topicName FROM Topics ORDER BY topicName")),
+             (QStringList{"Children's Games", "Drink", "Empty Topic"}));
+    QVERIFY(m_prompts->messages().isEmpty());
+
+    // The last topics go: the list reads as empty.
+    for (const QString& name : {QStringLiteral("Children's Games"), QStringLiteral("Drink"),
+                                QStringLiteral("Empty Topic")}) {
+        loadTopics();
+        QVERIFY(deleteTopic(topicIndex(name)));
+    }
+    loadTopics();
+    QVERIFY(!mainProgram().haveTopics);
+}
+
+void TestStore::deleteTopicRollsBackWhenLocked()
+{
+    TestProgramFolder folder;
+    makePicture(folder, QStringLiteral("apple1.bmp"));
+    selectTopic(QStringLiteral("Food"));
+
+    // Another program holds the write lock for the whole attempt.
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(folder.dbPath()).constData(), &other), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    QVERIFY(!deleteTopic(mainProgram().currentTopic));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    QCOMPARE(m_prompts->messages().size(), 1);
+    QVERIFY(m_prompts->messages().first().endsWith(QStringLiteral("Called From: TopicManager.deleteTopic")));
+    QCOMPARE(folder.rows(QStringLiteral("SELECT COUNT(*) FROM Words WHERE topic = 'Food'")), QStringList{"6"});
+    QVERIFY(QFile::exists(folder.imagePath() + QStringLiteral("/apple1.bmp")));
+}
+
+void TestStore::hotlist()
+{
+    TestProgramFolder folder;
+    selectTopic(QStringLiteral("Food"));
+    MainProgram& mp = mainProgram();
+    QVERIFY(loadHotlist());
+    mp.hotlistCount = static_cast<int>(mp.hotlist.size());
+    QStringList shown;
+    for (const HotlistStruct& h : mp.hotlist)
+        shown.append(h.title);
+    // "Tea" in Food and "tea" in Drink are told apart by their type letters.
+    QCOMPARE(shown, (QStringList{"apple", "hide-and-seek", "Tea (N)", "tea (N)"}));
+    QVERIFY(hotlistWordInCurrentTopic(2));
+    QVERIFY(!hotlistWordInCurrentTopic(3));
+    QCOMPARE(hotlistWordTopic(3), QStringLiteral("Drink"));
+    QCOMPARE(findHotlistIndex(9), 3);
+    QCOMPARE(findHotlistIndex(2), -1);
+
+    mp.limitHotlist = 0;
+    mp.hotlistMax = 1;
+    QVERIFY(!hotlistIsFull());
+    mp.limitHotlist = 1;
+    mp.hotlistMax = 4;
+    QVERIFY(hotlistIsFull());
+    mp.hotlistMax = 5;
+    QVERIFY(!hotlistIsFull());
+
+    QVERIFY(updateHotlistFlag(1, 1)); // bread goes on the hotlist
+    QCOMPARE(mp.words[1].HotList, 1);
+    QCOMPARE(mp.hotlistCount, 5);
+    QCOMPARE(folder.rows(QStringLiteral("SELECT hotlist FROM Words WHERE wordnumber = 2")), QStringList{"1"});
+
+    // An empty hotlist: no index is found even while old entries linger.
+    QVERIFY(folder.exec(QStringLiteral("UPDATE Words SET hotlist = 0")));
+    QVERIFY(!loadHotlist());
+    mp.hotlistCount = 0;
+    QCOMPARE(findHotlistIndex(9), -1);
+
+    // A word whose row has gone: nothing changes.
+    QVERIFY(folder.exec(QStringLiteral("DELETE FROM Words WHERE wordnumber = 3")));
+    QVERIFY(!updateHotlistFlag(2, 1));
+}
+
+void TestStore::gameWordSources()
+{
+    TestProgramFolder folder;
+    selectTopic(QStringLiteral("Drink"));
+    const auto names = [] {
+        QStringList list;
+        for (const WordStruct& w : mainProgram().gameWords)
+            list.append(w.name);
+        return list;
+    };
+    QVERIFY(loadGameWords(0));
+    QCOMPARE(names(), (QStringList{"apple", "hide-and-seek", "Tea", "tea"}));
+    QVERIFY(loadGameWords(1));
+    QCOMPARE(names(), (QStringList{"colonel", "tea"}));
+    QCOMPARE(mainProgram().gameWords[0].speak, QStringLiteral("kernel"));
+    QVERIFY(mainProgram().gameWords[0].note.isEmpty());
+    QVERIFY(loadGameWords(2));
+    QCOMPARE(mainProgram().gameWords.size(), 10);
+    QCOMPARE(mainProgram().gameWords.first().name, QStringLiteral("apple"));
+
+    QVERIFY(folder.exec(QStringLiteral("UPDATE Words SET hotlist = 0")));
+    QVERIFY(loadGameWords(0));
+    QVERIFY(mainProgram().gameWords.isEmpty());
+}
+
+void TestStore::refusedWritesAreReported_data()
+{
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("disk full") << true;
+    QTest::newRow("locked by another program") << false;
+}
+
+void TestStore::refusedWritesAreReported()
+{
+    QFETCH(bool, diskFull);
+    TestProgramFolder folder;
+    selectTopic(QStringLiteral("Food"));
+    MainProgram& mp = mainProgram();
+    mp.currentWord = 1;
+    QVERIFY(openWordForEdit(1));
+
+    sqlite3* other = nullptr;
+    if (diskFull) {
+        // The notebook may not grow by a single page.
+        QSqlQuery pages(dbConnection());
+        QVERIFY(pages.exec(QStringLiteral("PRAGMA page_count")) && pages.next());
+        const int count = pages.value(0).toInt();
+        QVERIFY(pages.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(count)));
+    } else {
+        QCOMPARE(sqlite3_open(QFile::encodeName(folder.dbPath()).constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+
+    const WordStruct before = mp.words[1];
+    WordStruct fields = before;
+    fields.name = QStringLiteral("rye bread");
+    fields.note = QString(20000, QLatin1Char('n')); // needs new pages
+    QImage picture(50, 50, QImage::Format_RGB888);
+    picture.fill(Qt::green);
+    const bool saved = saveEditedWord(fields, QStringLiteral("/tmp/new.png"), picture);
+
+    if (other) {
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(m_prompts->messages().size(), 1);
+    const QString message = m_prompts->messages().first();
+    QVERIFY(message.contains(QStringLiteral("Your Glossaroo Word Database is either corrupt or missing:")));
+    QVERIFY(message.endsWith(QStringLiteral("Called From: WordManager.saveEditedWord")));
+    // Nothing half-written: row, record and picture folder as they were.
+    QCOMPARE(folder.rows(QStringLiteral("SELECT name, wordnote IS NULL FROM Words WHERE wordnumber = 2")),
+             QStringList{"bread|1"});
+    QCOMPARE(mp.words[1], before);
+    QCOMPARE(QDir(folder.imagePath()).entryList(QDir::Files), QStringList());
+
+    // The program goes on: the next save works once the way is clear.
+    if (diskFull) {
+        QSqlQuery pages(dbConnection());
+        QVERIFY(pages.exec(QStringLiteral("PRAGMA max_page_count = 1000000")));
+    }
+    QVERIFY(openWordForEdit(1));
+    QVERIFY(saveEditedWord(fields, QString(), QImage()));
+    QCOMPARE(folder.rows(QStringLiteral("SELECT name FROM Words WHERE wordnumber = 2")), QStringList{"rye bread"});
+}
+
+QTEST_MAIN(TestStore)
+#include "test_store.moc"
