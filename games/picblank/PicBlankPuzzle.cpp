@@ -1,0 +1,146 @@
+#include "games/picblank/PicBlankPuzzle.h"
+
+#include "store/WordStruct.h"
+
+#include <algorithm>
+
+namespace {
+
+QString withMarkers(QString text)
+{
+    return text.replace(QLatin1Char(' '), spaceMarker);
+}
+
+QString withSpaces(QString text)
+{
+    return text.replace(spaceMarker, QLatin1Char(' '));
+}
+
+} // namespace
+
+WordProblem PicBlankPuzzle::check(const WordStruct& word)
+{
+    const QString hidden = withMarkers(word.name.toUpper());
+    if (std::none_of(hidden.cbegin(), hidden.cend(), [](QChar c) { return isGuessable(c); }))
+        return WordProblem::NoLetters;
+    if (!word.example.isEmpty() && !withMarkers(word.example).contains(hidden, Qt::CaseInsensitive))
+        return WordProblem::NotInExample;
+    return WordProblem::None;
+}
+
+WordProblem PicBlankPuzzle::setUp(const WordStruct& word)
+{
+    *this = PicBlankPuzzle();
+    m_hiddenWord = withMarkers(word.name.toUpper());
+    m_spokenForm = word.speak.toUpper();
+    m_exampleText = withMarkers(word.example);
+    m_revealed = QVector<bool>(m_hiddenWord.size(), false);
+    rebuildMaskedWord();
+    const WordProblem problem = check(word);
+    m_guessActive = problem == WordProblem::None;
+    return problem;
+}
+
+GuessOutcome PicBlankPuzzle::guess(QChar key)
+{
+    if (!m_guessActive)
+        return GuessOutcome::Ignored;
+    QChar c = key == QLatin1Char(' ') ? spaceMarker : key.toUpper();
+    if (!isGuessable(c) && c != spaceMarker)
+        return GuessOutcome::Ignored;
+    if (m_triedLetters[c.unicode()])
+        return GuessOutcome::AlreadyTried;
+    m_triedLetters[c.unicode()] = true;
+
+    GuessOutcome outcome = GuessOutcome::Right;
+    if (!m_hiddenWord.contains(c)) {
+        ++m_wrongGuesses;
+        outcome = GuessOutcome::Wrong;
+        if (m_wrongGuesses == wordLength()) {
+            m_guessActive = false;
+            m_lost = true;
+            outcome = GuessOutcome::Lost;
+        }
+    }
+    rebuildMaskedWord();
+    if (m_guessActive && allRevealed()) {
+        m_guessActive = false;
+        m_won = true;
+        outcome = GuessOutcome::Won;
+    }
+    return outcome;
+}
+
+std::optional<QChar> PicBlankPuzzle::hintLetter() const
+{
+    // Half the word's length, halves to the even neighbour: 5 letters give
+    // two candidates, 7 give four, 1 gives none.
+    int candidates = wordLength() / 2;
+    if (wordLength() % 2 != 0 && candidates % 2 != 0)
+        ++candidates;
+    for (int i = 0; i < candidates; ++i) {
+        if (isGuessable(m_hiddenWord[i]) && !m_revealed[i])
+            return m_hiddenWord[i];
+    }
+    return std::nullopt;
+}
+
+QString PicBlankPuzzle::sentence() const
+{
+    QString text = m_exampleText.isEmpty() ? m_hiddenWord : m_exampleText;
+    if (!m_hiddenWord.isEmpty())
+        text.replace(m_hiddenWord, m_maskedWord, Qt::CaseInsensitive);
+    return withSpaces(text).trimmed();
+}
+
+QString PicBlankPuzzle::wordWithSpaces() const
+{
+    return withSpaces(m_hiddenWord);
+}
+
+QString PicBlankPuzzle::exampleWithSpaces() const
+{
+    return withSpaces(m_exampleText);
+}
+
+QString PicBlankPuzzle::spokenText() const
+{
+    return m_spokenForm.isEmpty() ? wordWithSpaces() : m_spokenForm;
+}
+
+int PicBlankPuzzle::gaugeTarget() const
+{
+    return std::max(0, fullGaugeHeight + gaugeStep() * (m_wrongGuesses + 1));
+}
+
+bool PicBlankPuzzle::isTried(QChar key) const
+{
+    const QChar c = key == QLatin1Char(' ') ? spaceMarker : key.toUpper();
+    return c.unicode() < m_triedLetters.size() && m_triedLetters[c.unicode()];
+}
+
+void PicBlankPuzzle::rebuildMaskedWord()
+{
+    m_maskedWord.clear();
+    for (qsizetype i = 0; i < m_hiddenWord.size(); ++i) {
+        const QChar c = m_hiddenWord[i];
+        if (!isGuessable(c)) {
+            m_maskedWord += c;
+        } else if (m_triedLetters[c.unicode()]) {
+            m_revealed[i] = true;
+            m_maskedWord += c;
+            m_maskedWord += QLatin1Char(' ');
+        } else {
+            m_maskedWord += QStringLiteral("_ ");
+        }
+    }
+}
+
+bool PicBlankPuzzle::allRevealed() const
+{
+    for (qsizetype i = 0; i < m_hiddenWord.size(); ++i) {
+        if (isGuessable(m_hiddenWord[i]) && !m_revealed[i])
+            return false;
+    }
+    return true;
+}

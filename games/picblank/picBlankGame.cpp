@@ -1,0 +1,426 @@
+#include "games/picblank/picBlankGame.h"
+
+#include "app/core/FatalError.h"
+#include "app/core/MainProgram.h"
+#include "app/core/Prompts.h"
+#include "app/core/Speech.h"
+#include "app/core/TimeScale.h"
+#include "app/core/iniFileAccess.h"
+#include "games/picblank/CoverPictureBox.h"
+#include "games/picblank/PicBlankPicture.h"
+#include "pictures/CoverPatterns.h"
+#include "store/GameWords.h"
+#include "store/RandomSource.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <exception>
+
+namespace {
+
+const QString settingsSection = QStringLiteral("PicBlankDefaults");
+
+// Window geometry, in pixels.
+constexpr QSize pictureSize(324, 321);
+constexpr int margin = 12;
+constexpr int frameWidth = 2;
+constexpr int gap = 8;
+constexpr int gaugeWidth = 28;
+constexpr QSize buttonSize(56, 56);
+constexpr QSize buttonIconSize(40, 40);
+constexpr int sentenceHeight = 92;
+constexpr int sentencePointSize = 14;
+
+// The gauge fills when a word is set up and drains when a guess is wrong.
+constexpr int gaugeFillStep = 4;
+constexpr int gaugeDrainStep = 2;
+constexpr int idleTimerMs = 50;
+constexpr int animationTickMs = 20;
+
+// The jigsaw: six pieces on a grid of two columns and three rows that covers
+// the picture box, placed down the left column and then down the right one.
+// Each piece picture reaches pieceMargin beyond its cell on every side, room
+// for the tabs that lock into its neighbours.
+constexpr int jigsawPieces = 6;
+constexpr int jigsawRows = 3;
+constexpr QSize jigsawCell(162, 107);
+constexpr int pieceMargin = 28;
+
+QPoint jigsawPlace(int piece)
+{
+    const int column = piece / jigsawRows;
+    const int row = piece % jigsawRows;
+    return QPoint(column * jigsawCell.width() - pieceMargin, row * jigsawCell.height() - pieceMargin);
+}
+
+QString resourcePicture(const QString& name)
+{
+    return QStringLiteral(":/games/picblank/") + name + QStringLiteral(".png");
+}
+
+QPushButton* pictureButton(const QString& name, const QString& picture, const QString& tip, QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setIcon(QIcon(resourcePicture(picture)));
+    button->setIconSize(buttonIconSize);
+    button->setFixedSize(buttonSize);
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
+    // The keyboard belongs to the guesses: a button with focus would take the
+    // space bar for itself.
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+// Runs one handler; an unexpected failure is reported and the window stays open.
+template <typename Handler>
+void guarded(const QString& step, Handler&& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        reportFatalError(QString::fromLocal8Bit(error.what()), 0, step);
+    }
+}
+
+} // namespace
+
+picBlankGame::picBlankGame(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("picBlankGame"));
+    setWindowTitle(QStringLiteral("PicBlank"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    const int pictureFrameLeft = margin;
+    auto* pictureFrame = new QFrame(this);
+    pictureFrame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    pictureFrame->setLineWidth(frameWidth);
+    pictureFrame->setGeometry(pictureFrameLeft, margin, pictureSize.width() + 2 * frameWidth,
+                              pictureSize.height() + 2 * frameWidth);
+
+    picHangman = new CoverPictureBox(pictureSize, pictureFrame);
+    picHangman->setObjectName(QStringLiteral("picHangman"));
+    picHangman->move(frameWidth, frameWidth);
+    picHangman->setFocusPolicy(Qt::StrongFocus);
+
+    for (int i = 0; i < jigsawPieces; ++i) {
+        auto* piece = new QLabel(picHangman);
+        piece->setObjectName(QStringLiteral("Image1"));
+        piece->setProperty("index", i);
+        piece->setAttribute(Qt::WA_TransparentForMouseEvents);
+        piece->hide();
+        Image1.append(piece);
+        ImageList1.append(QPixmap(resourcePicture(QStringLiteral("P%1").arg(i + 1))));
+    }
+
+    const int gaugeLeft = pictureFrame->geometry().right() + 1 + gap;
+    auto* gaugeWell = new QFrame(this);
+    gaugeWell->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    gaugeWell->setLineWidth(frameWidth);
+    gaugeWell->setGeometry(gaugeLeft, margin, gaugeWidth + 2 * frameWidth, fullGaugeHeight + 2 * frameWidth);
+
+    progressBar = new QLabel(gaugeWell);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->setPixmap(QPixmap(resourcePicture(QStringLiteral("gauge"))));
+    progressBar->setScaledContents(true);
+    setGaugeHeight(0);
+
+    const int buttonsLeft = gaugeWell->geometry().right() + 1 + gap + gap;
+    cmdNew = pictureButton(QStringLiteral("cmdNew"), QStringLiteral("new"), QStringLiteral("New"), this);
+    cmdHint = pictureButton(QStringLiteral("cmdHint"), QStringLiteral("hint"), QStringLiteral("Hint"), this);
+    cmdQuit = pictureButton(QStringLiteral("cmdQuit"), QStringLiteral("quit"), QStringLiteral("Quit"), this);
+    cmdNew->move(buttonsLeft, margin);
+    cmdHint->move(buttonsLeft, margin + buttonSize.height() + gap);
+    cmdQuit->move(buttonsLeft, gaugeWell->geometry().bottom() + 1 - buttonSize.height());
+
+    const int windowWidth = buttonsLeft + buttonSize.width() + margin;
+    const int sentenceTop = gaugeWell->geometry().bottom() + 1 + gap;
+    lblSent = new QLabel(this);
+    lblSent->setObjectName(QStringLiteral("lblSent"));
+    // Notebook text is shown as written, never read as markup.
+    lblSent->setTextFormat(Qt::PlainText);
+    lblSent->setWordWrap(true);
+    lblSent->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont sentenceFont = lblSent->font();
+    sentenceFont.setPointSize(sentencePointSize);
+    lblSent->setFont(sentenceFont);
+    lblSent->setGeometry(margin, sentenceTop, windowWidth - 2 * margin, sentenceHeight);
+
+    setFixedSize(windowWidth, sentenceTop + sentenceHeight + margin);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(scaledMs(idleTimerMs));
+    connect(Timer1, &QTimer::timeout, this, [this] { guarded(QStringLiteral("Timer1_Timer"), [this] { Timer1_Timer(); }); });
+    connect(cmdNew, &QPushButton::clicked, this, [this] { guarded(QStringLiteral("cmdNew_Click"), [this] { cmdNew_Click(); }); });
+    connect(cmdHint, &QPushButton::clicked, this, [this] { guarded(QStringLiteral("cmdHint_Click"), [this] { cmdHint_Click(); }); });
+    connect(cmdQuit, &QPushButton::clicked, this, [this] { guarded(QStringLiteral("cmdQuit_Click"), [this] { cmdQuit_Click(); }); });
+}
+
+bool picBlankGame::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QWidget::event(event);
+}
+
+void picBlankGame::Form_Activate()
+{
+    if (!m_firstActivation)
+        return;
+    m_firstActivation = false;
+    // The first word may need a question answered; ask it after the
+    // activation has been delivered, not inside it.
+    QTimer::singleShot(0, this, [this] { guarded(QStringLiteral("Form_Activate"), [this] { startGame(); }); });
+}
+
+void picBlankGame::startGame()
+{
+    if (!loadGameWords(mainProgram().wordSource)) {
+        // The database error has been shown already.
+        close();
+        return;
+    }
+    // The list is kept for the window's life: New draws from the same words
+    // even when another game window reloads or resets the shared list.
+    m_words = mainProgram().gameWords;
+    readSettings();
+    m_picture = loadPicBlankPicture(m_pic, pictureSize);
+    if (m_picture.isNull()) {
+        m_pic.clear();
+        m_picture = defaultPicBlankPicture(pictureSize);
+    }
+    setUpWord();
+}
+
+void picBlankGame::readSettings()
+{
+    m_pic = readSetting(settingsSection, QStringLiteral("Pic"), QString());
+    bool ok = false;
+    const int pattern = readSetting(settingsSection, QStringLiteral("Pattern"), QStringLiteral("1")).toInt(&ok);
+    // A value the options dialog would never write gets the default style.
+    m_pattern = ok && pattern >= coverDots && pattern <= coverJigsaw ? pattern : int(coverSquares);
+    const qlonglong colour = readSetting(settingsSection, QStringLiteral("Colour"), QStringLiteral("16777215")).toLongLong(&ok);
+    m_colour = ok ? static_cast<int>(colour & 0xFFFFFF) : 0xFFFFFF;
+}
+
+void picBlankGame::setUpWord()
+{
+    Timer1->stop();
+    m_lossPending = false;
+    setGaugeHeight(0);
+    for (QLabel* piece : std::as_const(Image1))
+        piece->hide();
+    picHangman->surface().setImage(m_picture.isNull() ? defaultPicBlankPicture(pictureSize) : m_picture);
+    picHangman->update();
+
+    if (!chooseWord())
+        return;
+    showSentence();
+    animateGauge(gaugeFillStep, fullGaugeHeight);
+    picHangman->setFocus();
+}
+
+bool picBlankGame::chooseWord()
+{
+    QVector<int> candidates;
+    bool anyUsable = false;
+    for (int i = 0; i < m_words.size(); ++i) {
+        const WordProblem problem = PicBlankPuzzle::check(m_words[i]);
+        if (problem == WordProblem::NoLetters)
+            continue;
+        candidates.append(i);
+        anyUsable = anyUsable || problem == WordProblem::None;
+    }
+    if (candidates.isEmpty() || !anyUsable) {
+        showMessage(candidates.isEmpty()
+                        ? QStringLiteral("There are no words to make a PicBlank game from!")
+                        : QStringLiteral("None of the words appears in its own example, so there is no word to make a PicBlank game from!"),
+                    PromptIcon::Information, PromptButtons::Ok, this);
+        close();
+        return false;
+    }
+
+    // Each word is offered at most once, so the question below can only be
+    // asked as often as there are words that do not fit.
+    while (!candidates.isEmpty()) {
+        const int pick = processRandom().between(0, static_cast<int>(candidates.size()) - 1);
+        const WordStruct& word = m_words[candidates.takeAt(pick)];
+        if (m_puzzle.setUp(word) == WordProblem::None)
+            return true;
+        const PromptAnswer again = showMessage(
+            QStringLiteral("The example '") + m_puzzle.exampleWithSpaces() + QStringLiteral("' does not contain the word '")
+                + m_puzzle.wordWithSpaces() + QStringLiteral("'!\nTry again?"),
+            PromptIcon::None, PromptButtons::YesNo, this);
+        if (again != PromptAnswer::Yes)
+            break;
+    }
+    close();
+    return false;
+}
+
+void picBlankGame::showSentence()
+{
+    lblSent->setText(m_puzzle.sentence());
+    lblSent->repaint();
+}
+
+void picBlankGame::keyPressEvent(QKeyEvent* event)
+{
+    // Holding a key down would otherwise ask "already tried" over and over.
+    if (event->isAutoRepeat() || event->text().size() != 1) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const QChar key = event->text().at(0);
+    event->accept();
+    guarded(QStringLiteral("Form_KeyPress"), [this, key] { Form_KeyPress(key); });
+}
+
+void picBlankGame::Form_KeyPress(QChar key)
+{
+    if (!m_puzzle.guessActive())
+        return;
+    const GuessOutcome outcome = m_puzzle.guess(key);
+    switch (outcome) {
+    case GuessOutcome::Ignored:
+        return;
+    case GuessOutcome::AlreadyTried:
+        showMessage(QStringLiteral("You have already tried that letter"), PromptIcon::None, PromptButtons::Ok, this);
+        return;
+    case GuessOutcome::Wrong:
+        animateGauge(-gaugeDrainStep, m_puzzle.gaugeTarget());
+        coverMore();
+        break;
+    case GuessOutcome::Lost:
+        // The picture goes and the message comes once the gauge has drained.
+        m_lossPending = true;
+        animateGauge(-gaugeDrainStep, m_puzzle.gaugeTarget());
+        break;
+    case GuessOutcome::Right:
+    case GuessOutcome::Won:
+        break;
+    }
+    showSentence();
+    if (outcome == GuessOutcome::Won) {
+        const QString said = m_puzzle.spokenText();
+        speak(said);
+        speak(said);
+    }
+}
+
+void picBlankGame::coverMore()
+{
+    const int wrong = m_puzzle.wrongGuesses();
+    if (m_pattern == coverJigsaw) {
+        // Six pieces cover the whole picture; a later wrong guess still
+        // drains the gauge but has nothing left to cover.
+        if (wrong < 0 || wrong >= Image1.size())
+            return;
+        QLabel* piece = Image1[wrong];
+        piece->setPixmap(ImageList1[wrong]);
+        piece->resize(ImageList1[wrong].size());
+        piece->move(jigsawPlace(wrong));
+        piece->show();
+        piece->raise();
+        return;
+    }
+    drawCoverPattern(picHangman->surface(), m_pattern, m_colour, -1, -1, -1, -1, processRandom());
+    picHangman->update();
+}
+
+void picBlankGame::showLoss()
+{
+    m_lossPending = false;
+    for (QLabel* piece : std::as_const(Image1))
+        piece->hide();
+    picHangman->surface().fill(m_colour);
+    picHangman->update();
+    showMessage(QStringLiteral("You lose!"), PromptIcon::None, PromptButtons::Ok, this);
+}
+
+void picBlankGame::cmdHint_Click()
+{
+    const std::optional<QChar> letter = m_puzzle.hintLetter();
+    if (!letter) {
+        showMessage(QStringLiteral("Sorry, no more hints"), PromptIcon::None, PromptButtons::Ok, this);
+        return;
+    }
+    Form_KeyPress(*letter);
+}
+
+void picBlankGame::cmdNew_Click()
+{
+    setUpWord();
+}
+
+void picBlankGame::cmdQuit_Click()
+{
+    Timer1->stop();
+    close();
+}
+
+void picBlankGame::closeEvent(QCloseEvent* event)
+{
+    // No tick may reach a window that is going away.
+    Timer1->stop();
+    m_lossPending = false;
+    QWidget::closeEvent(event);
+}
+
+bool picBlankGame::gaugeMoving() const
+{
+    return Timer1->isActive();
+}
+
+void picBlankGame::animateGauge(int step, int target)
+{
+    const int size = step < 0 ? -step : step;
+    m_animationTarget = target;
+    m_animationStep = target >= m_gaugeHeight ? size : -size;
+    if (target == m_gaugeHeight || size == 0) {
+        Timer1->stop();
+        setGaugeHeight(target);
+        if (m_lossPending)
+            showLoss();
+        return;
+    }
+    Timer1->start(scaledMs(animationTickMs));
+}
+
+void picBlankGame::Timer1_Timer()
+{
+    int height = m_gaugeHeight + m_animationStep;
+    bool done = false;
+    // The gauge stops exactly on its target, so every wrong guess drains the
+    // same number of pixels.
+    if (m_animationStep > 0 ? height >= m_animationTarget : height <= m_animationTarget) {
+        height = m_animationTarget;
+        done = true;
+    }
+    if (height <= 0) {
+        height = 0;
+        done = true;
+    }
+    setGaugeHeight(height);
+    if (!done)
+        return;
+    Timer1->stop();
+    Timer1->setInterval(scaledMs(idleTimerMs));
+    if (m_lossPending)
+        showLoss();
+}
+
+void picBlankGame::setGaugeHeight(int height)
+{
+    m_gaugeHeight = height;
+    progressBar->setGeometry(frameWidth, frameWidth + fullGaugeHeight - height, gaugeWidth, height);
+    progressBar->setVisible(height > 0);
+}

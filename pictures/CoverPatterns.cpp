@@ -1,0 +1,191 @@
+#include "pictures/CoverPatterns.h"
+
+#include "app/core/FatalError.h"
+#include "store/RandomSource.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Every shape starts on a point of a grid this many units apart.
+constexpr int gridSpacing = 20;
+
+constexpr int dotRadius = 10;
+constexpr int smallestBox = 20;
+constexpr int largestBox = 100;
+constexpr int smallestCircle = 10;
+constexpr int largestCircle = 20;
+
+// The area one shape stands for: a batch holds area / this many shapes.
+std::optional<int> areaPerShape(int pattern)
+{
+    switch (pattern) {
+    case coverDots:
+        return 3000;
+    case coverSquares:
+        return 6000;
+    case coverCircles:
+        return 20000;
+    default:
+        return std::nullopt;
+    }
+}
+
+// numerator / denominator to the nearest whole number, halves to the even
+// neighbour; never below 0.
+qint64 roundHalfEven(qint64 numerator, qint64 denominator)
+{
+    if (numerator <= 0 || denominator <= 0)
+        return 0;
+    qint64 quotient = numerator / denominator;
+    const qint64 twiceRest = 2 * (numerator % denominator);
+    if (twiceRest > denominator || (twiceRest == denominator && quotient % 2 != 0))
+        ++quotient;
+    return quotient;
+}
+
+// A position in surface units to the nearest pixel.
+int toPixel(int units, int unitsPerPixel)
+{
+    return static_cast<int>(std::floor((units + unitsPerPixel / 2.0) / unitsPerPixel));
+}
+
+// The pixels a shape covers: at least one pixel each way, however small.
+QRect pixelRect(int left, int top, int right, int bottom, int unitsPerPixel)
+{
+    const int x = toPixel(left, unitsPerPixel);
+    const int y = toPixel(top, unitsPerPixel);
+    const int w = std::max(1, toPixel(right, unitsPerPixel) - x);
+    const int h = std::max(1, toPixel(bottom, unitsPerPixel) - y);
+    return QRect(x, y, w, h);
+}
+
+// Below this size a circle is a square of pixels anyway, and filling the
+// square is much quicker than tracing an ellipse.
+constexpr int tinyCircle = 2;
+
+} // namespace
+
+QColor colourFromSetting(int colour)
+{
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+CoverSurface::CoverSurface(QSize pixelSize, int unitsPerPixel)
+    : m_image(pixelSize, QImage::Format_RGB32)
+    , m_unitsPerPixel(std::max(1, unitsPerPixel))
+{
+    m_image.fill(Qt::white);
+}
+
+void CoverSurface::setImage(const QImage& picture)
+{
+    m_image = picture.convertToFormat(QImage::Format_RGB32);
+}
+
+void CoverSurface::fill(int colour)
+{
+    m_image.fill(colourFromSetting(colour));
+}
+
+void CoverSurface::setPosition(int left, int top)
+{
+    m_left = left;
+    m_top = top;
+}
+
+std::optional<QVector<CoverShape>> planCoverPattern(int pattern, int width, int height, RandomSource& random)
+{
+    const std::optional<int> divisor = areaPerShape(pattern);
+    if (!divisor)
+        return std::nullopt;
+
+    const qint64 count = roundHalfEven(qint64(width) * height, *divisor);
+    const int lastColumn = static_cast<int>(roundHalfEven(width, gridSpacing));
+    const int lastRow = static_cast<int>(roundHalfEven(height, gridSpacing));
+
+    QVector<CoverShape> shapes;
+    shapes.reserve(count);
+    for (qint64 i = 0; i < count; ++i) {
+        CoverShape shape;
+        shape.x = random.between(0, lastColumn) * gridSpacing;
+        shape.y = random.between(0, lastRow) * gridSpacing;
+        switch (pattern) {
+        case coverDots:
+            shape.kind = CoverShape::Circle;
+            shape.radius = dotRadius;
+            break;
+        case coverSquares:
+            shape.kind = CoverShape::Box;
+            shape.width = random.between(smallestBox, largestBox);
+            shape.height = random.between(smallestBox, largestBox);
+            break;
+        default:
+            shape.kind = CoverShape::Circle;
+            shape.radius = random.between(smallestCircle, largestCircle);
+            break;
+        }
+        shapes.append(shape);
+    }
+    return shapes;
+}
+
+void paintCoverShapes(CoverSurface& surface, const QVector<CoverShape>& shapes, int colour)
+{
+    if (surface.image().isNull() || shapes.isEmpty())
+        return;
+    const int unit = surface.unitsPerPixel();
+    const QColor fill = colourFromSetting(colour);
+    QPainter painter(&surface.image());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    for (const CoverShape& shape : shapes) {
+        if (shape.kind == CoverShape::Box) {
+            painter.fillRect(pixelRect(shape.x, shape.y, shape.x + shape.width, shape.y + shape.height, unit), fill);
+            continue;
+        }
+        const QRect r = pixelRect(shape.x - shape.radius, shape.y - shape.radius, shape.x + shape.radius,
+                                  shape.y + shape.radius, unit);
+        if (r.width() <= tinyCircle && r.height() <= tinyCircle)
+            painter.fillRect(r, fill);
+        else
+            painter.drawEllipse(r);
+    }
+}
+
+int drawCoverPattern(CoverSurface& surface, int pattern, int colour, int left, int top, int width, int height,
+                     RandomSource& random)
+{
+    if (surface.image().isNull()) {
+        reportFatalError(QStringLiteral("The picture to cover is missing"), 91, QStringLiteral("drawCoverPattern 1"));
+        return -1;
+    }
+    left = left == -1 ? surface.left() : left;
+    top = top == -1 ? surface.top() : top;
+    width = width == -1 ? surface.width() : width;
+    height = height == -1 ? surface.height() : height;
+    Q_UNUSED(left)
+    Q_UNUSED(top)
+
+    if (!areaPerShape(pattern)) {
+        reportFatalError(QStringLiteral("There is no cover pattern with the code %1").arg(pattern), 5,
+                         QStringLiteral("drawCoverPattern 2"));
+        return -1;
+    }
+
+    surface.setFillColour(colour);
+    surface.setForeColour(colour);
+    surface.setSolidFill(true);
+
+    // Shapes beyond the surface would be clipped anyway; keeping the area to
+    // the surface keeps the batch's visible density and stops a caller's
+    // oversized area from turning one batch into billions of shapes.
+    width = std::min(width, surface.width());
+    height = std::min(height, surface.height());
+
+    const std::optional<QVector<CoverShape>> shapes = planCoverPattern(pattern, width, height, random);
+    paintCoverShapes(surface, *shapes, colour);
+    return static_cast<int>(shapes->size());
+}

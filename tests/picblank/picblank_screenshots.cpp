@@ -1,0 +1,93 @@
+// Saves pictures of the PicBlank window in the states worth looking at after a
+// change to it: picblank_screenshots <folder>. Runs offscreen on a temporary
+// program folder made from the PicBlank test notebook; message boxes are
+// answered at once and not shown.
+
+#include "app/core/MainProgram.h"
+#include "app/core/TimeScale.h"
+#include "app/core/iniFileAccess.h"
+#include "games/picblank/picBlankGame.h"
+#include "pictures/CoverPatterns.h"
+#include "tests/support/SpeechRecorder.h"
+#include "tests/support/TestProgramFolder.h"
+#include "tests/support/TestPrompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QTest>
+#include <cstdio>
+
+namespace {
+
+QPointer<picBlankGame> start(TestProgramFolder& folder, const QString& word, int pattern)
+{
+    folder.exec(QStringLiteral("UPDATE Words SET hotlist = (name = '%1')").arg(word));
+    mainProgram().wordSource = 0;
+    writeSetting(QStringLiteral("PicBlankDefaults"), QStringLiteral("Pattern"), QString::number(pattern));
+    QPointer<picBlankGame> game = new picBlankGame();
+    game->show();
+    game->activateWindow();
+    QTest::qWaitFor([&] { return game && game->puzzle().guessActive() && !game->gaugeMoving(); }, 5000);
+    return game;
+}
+
+void type(picBlankGame* game, const QString& keys)
+{
+    for (QChar key : keys)
+        QTest::keyClicks(game->findChild<QWidget*>(QStringLiteral("picHangman")), QString(key));
+    QTest::qWaitFor([&] { return !game->gaugeMoving(); }, 5000);
+}
+
+bool save(picBlankGame* game, const QString& folder, const QString& name)
+{
+    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+    const bool saved = game->grab().save(path);
+    std::printf("%s %s\n", saved ? "saved" : "FAILED", qPrintable(path));
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("GLOSSAROO_NO_SPEECH", "1");
+    if (qEnvironmentVariableIsEmpty("GLOSSAROO_FIXTURES"))
+        qputenv("GLOSSAROO_FIXTURES", GLOSSAROO_TEST_FIXTURES);
+    if (qEnvironmentVariableIsEmpty("GLOSSAROO_RESOURCES"))
+        qputenv("GLOSSAROO_RESOURCES", GLOSSAROO_TEST_RESOURCES);
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(out);
+    setTimeScale(0);
+
+    TestProgramFolder folder(QStringLiteral("picblank.sql"));
+    TestPrompts prompts;
+    SpeechRecorder speech;
+    bool ok = true;
+
+    QPointer<picBlankGame> game = start(folder, QStringLiteral("ice cream"), coverSquares);
+    ok &= save(game, out, QStringLiteral("picblank-start"));
+    delete game;
+
+    const QStringList patterns {"dots", "squares", "circles", "jigsaw"};
+    for (int pattern = coverDots; pattern <= coverJigsaw; ++pattern) {
+        game = start(folder, QStringLiteral("ice cream"), pattern);
+        type(game, QStringLiteral("xyzc"));
+        ok &= save(game, out, QStringLiteral("picblank-3wrong-") + patterns[pattern]);
+        delete game;
+    }
+
+    game = start(folder, QStringLiteral("tree"), coverCircles);
+    type(game, QStringLiteral("abcdf"));
+    ok &= save(game, out, QStringLiteral("picblank-lost"));
+    delete game;
+
+    game = start(folder, QStringLiteral("colonel"), coverDots);
+    type(game, QStringLiteral("xcolne"));
+    ok &= save(game, out, QStringLiteral("picblank-won"));
+    delete game;
+
+    return ok ? 0 : 1;
+}
