@@ -96,18 +96,16 @@ void CoverSurface::setPosition(int left, int top)
     m_top = top;
 }
 
-std::optional<QVector<CoverShape>> planCoverPattern(int pattern, int width, int height, RandomSource& random)
-{
-    const std::optional<int> divisor = areaPerShape(pattern);
-    if (!divisor)
-        return std::nullopt;
+namespace {
 
-    const qint64 count = roundHalfEven(qint64(width) * height, *divisor);
+// Draws the random numbers of one batch and hands each shape to use(), in the
+// order the shapes are drawn. The caller has checked the pattern.
+template <typename Use>
+void generateCoverShapes(int pattern, int width, int height, RandomSource& random, Use&& use)
+{
+    const qint64 count = roundHalfEven(qint64(width) * height, *areaPerShape(pattern));
     const int lastColumn = static_cast<int>(roundHalfEven(width, gridSpacing));
     const int lastRow = static_cast<int>(roundHalfEven(height, gridSpacing));
-
-    QVector<CoverShape> shapes;
-    shapes.reserve(count);
     for (qint64 i = 0; i < count; ++i) {
         CoverShape shape;
         shape.x = random.between(0, lastColumn) * gridSpacing;
@@ -127,8 +125,51 @@ std::optional<QVector<CoverShape>> planCoverPattern(int pattern, int width, int 
             shape.radius = random.between(smallestCircle, largestCircle);
             break;
         }
-        shapes.append(shape);
+        use(shape);
     }
+}
+
+// Paints shapes one by one on a surface.
+class ShapePainter
+{
+public:
+    ShapePainter(CoverSurface& surface, int colour)
+        : m_painter(&surface.image())
+        , m_fill(colourFromSetting(colour))
+        , m_unit(surface.unitsPerPixel())
+    {
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(m_fill);
+    }
+
+    void paint(const CoverShape& shape)
+    {
+        if (shape.kind == CoverShape::Box) {
+            m_painter.fillRect(pixelRect(shape.x, shape.y, shape.x + shape.width, shape.y + shape.height, m_unit), m_fill);
+            return;
+        }
+        const QRect r = pixelRect(shape.x - shape.radius, shape.y - shape.radius, shape.x + shape.radius,
+                                  shape.y + shape.radius, m_unit);
+        if (r.width() <= tinyCircle && r.height() <= tinyCircle)
+            m_painter.fillRect(r, m_fill);
+        else
+            m_painter.drawEllipse(r);
+    }
+
+private:
+    QPainter m_painter;
+    QColor m_fill;
+    int m_unit;
+};
+
+} // namespace
+
+std::optional<QVector<CoverShape>> planCoverPattern(int pattern, int width, int height, RandomSource& random)
+{
+    if (!areaPerShape(pattern))
+        return std::nullopt;
+    QVector<CoverShape> shapes;
+    generateCoverShapes(pattern, width, height, random, [&shapes](const CoverShape& shape) { shapes.append(shape); });
     return shapes;
 }
 
@@ -136,23 +177,9 @@ void paintCoverShapes(CoverSurface& surface, const QVector<CoverShape>& shapes, 
 {
     if (surface.image().isNull() || shapes.isEmpty())
         return;
-    const int unit = surface.unitsPerPixel();
-    const QColor fill = colourFromSetting(colour);
-    QPainter painter(&surface.image());
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    for (const CoverShape& shape : shapes) {
-        if (shape.kind == CoverShape::Box) {
-            painter.fillRect(pixelRect(shape.x, shape.y, shape.x + shape.width, shape.y + shape.height, unit), fill);
-            continue;
-        }
-        const QRect r = pixelRect(shape.x - shape.radius, shape.y - shape.radius, shape.x + shape.radius,
-                                  shape.y + shape.radius, unit);
-        if (r.width() <= tinyCircle && r.height() <= tinyCircle)
-            painter.fillRect(r, fill);
-        else
-            painter.drawEllipse(r);
-    }
+    ShapePainter painter(surface, colour);
+    for (const CoverShape& shape : shapes)
+        painter.paint(shape);
 }
 
 int drawCoverPattern(CoverSurface& surface, int pattern, int colour, int left, int top, int width, int height,
@@ -185,7 +212,13 @@ int drawCoverPattern(CoverSurface& surface, int pattern, int colour, int left, i
     width = std::min(width, surface.width());
     height = std::min(height, surface.height());
 
-    const std::optional<QVector<CoverShape>> shapes = planCoverPattern(pattern, width, height, random);
-    paintCoverShapes(surface, *shapes, colour);
-    return static_cast<int>(shapes->size());
+    // Each shape is painted as soon as it is drawn: a dots batch on the
+    // PicBlank picture holds thousands of them, not worth keeping.
+    int drawn = 0;
+    ShapePainter painter(surface, colour);
+    generateCoverShapes(pattern, width, height, random, [&](const CoverShape& shape) {
+        painter.paint(shape);
+        ++drawn;
+    });
+    return drawn;
 }

@@ -166,7 +166,10 @@ picBlankGame::picBlankGame(QWidget* parent)
 
 bool picBlankGame::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    // A window manager may show the window without activating it (or
+    // activate it only later); the game starts on whichever comes first, so
+    // the learner never faces an empty board.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
         Form_Activate();
     return QWidget::event(event);
 }
