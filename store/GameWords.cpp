@@ -6,6 +6,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 const QString gameColumns = QStringLiteral(
@@ -37,10 +38,11 @@ bool loadGameWords(int source)
         reportDatabaseError(query.lastError(), QStringLiteral("utility.loadGameWords"));
         return false;
     }
+    const WordColumns columns(query.record());
     while (query.next()) {
         WordStruct word;
-        readGameWordRow(query, word);
-        mp.gameWords.append(word);
+        readWordColumns(query, columns, word); // the game query has no note column
+        mp.gameWords.append(std::move(word));
     }
     return true;
 }

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 
@@ -52,10 +53,11 @@ bool loadTopicWords(const QString& topicName)
         return false;
     }
     QVector<WordStruct> loaded;
+    const WordColumns columns(query.record());
     while (query.next()) {
         WordStruct word;
-        readWordRow(query, word);
-        loaded.append(word);
+        readWordColumns(query, columns, word);
+        loaded.append(std::move(word));
     }
     if (loaded.isEmpty())
         return false;
@@ -192,12 +194,19 @@ bool openWordsTable()
     return sharedRecordset().openForInsert();
 }
 
-bool saveEmptyWord()
+WordStruct fillPlaceholderRow()
 {
     const MainProgram& mp = mainProgram();
-    const QString topic = mp.currentTopic >= 0 && mp.currentTopic < mp.topics.size()
-        ? mp.topics[mp.currentTopic].name() : QString();
-    if (!sharedRecordset().addPlaceholder(topic)) {
+    WordStruct row;
+    row.name = placeholderName;
+    row.topic = mp.currentTopic >= 0 && mp.currentTopic < mp.topics.size() ? mp.topics[mp.currentTopic].name()
+                                                                           : QString();
+    return row;
+}
+
+bool saveEmptyWord()
+{
+    if (!sharedRecordset().addPlaceholder(fillPlaceholderRow().topic)) {
         reportDatabaseError(sharedRecordset().lastError(), QStringLiteral("WordManager.saveEmptyWord"));
         return false;
     }

@@ -48,6 +48,8 @@ bool saveEditedWord(const WordStruct& fields, const QString& pictureTag, const Q
 
 // Opens the shared row for inserting words; false (no message) on failure.
 bool openWordsTable();
+// The values of a new placeholder row: name "newword", the current topic.
+WordStruct fillPlaceholderRow();
 // Inserts the placeholder row for the current topic.
 bool saveEmptyWord();
 // The data steps of creating a word: inserts the placeholder and opens it,

@@ -70,20 +70,40 @@ QString wrapText(const QString& text, int lineLength)
     return result;
 }
 
+WordColumns::WordColumns(const QSqlRecord& record)
+    : topic(record.indexOf(QStringLiteral("topic")))
+    , name(record.indexOf(QStringLiteral("name")))
+    , speak(record.indexOf(QStringLiteral("speak")))
+    , wordType(record.indexOf(QStringLiteral("WordType")))
+    , wordNumber(record.indexOf(QStringLiteral("wordnumber")))
+    , meaning(record.indexOf(QStringLiteral("meaning")))
+    , example(record.indexOf(QStringLiteral("example")))
+    , userExample(record.indexOf(QStringLiteral("userExample")))
+    , hotlist(record.indexOf(QStringLiteral("hotlist")))
+    , pict(record.indexOf(QStringLiteral("pict")))
+    , note(record.indexOf(QStringLiteral("wordnote")))
+{
+}
+
+void readWordColumns(const QSqlQuery& query, const WordColumns& c, WordStruct& word)
+{
+    const auto text = [&](int column) { return column < 0 ? QString() : fieldText(query.value(column)); };
+    word.topic = text(c.topic);
+    word.name = text(c.name);
+    word.speak = text(c.speak);
+    word.WordType = text(c.wordType);
+    word.wordNumber = c.wordNumber < 0 ? 0 : query.value(c.wordNumber).toInt();
+    word.meaning = text(c.meaning);
+    word.example = text(c.example);
+    word.userExample = text(c.userExample);
+    word.HotList = c.hotlist < 0 ? 0 : query.value(c.hotlist).toInt();
+    word.picture = text(c.pict);
+    word.note = text(c.note);
+}
+
 void readWordColumns(const QSqlQuery& query, WordStruct& word, bool withNote)
 {
-    const QSqlRecord rec = query.record();
-    const auto text = [&](const char* column) { return fieldText(query.value(rec.indexOf(QLatin1String(column)))); };
-    word.topic = text("topic");
-    word.name = text("name");
-    word.speak = text("speak");
-    word.WordType = text("WordType");
-    word.wordNumber = text("wordnumber").toInt();
-    word.meaning = text("meaning");
-    word.example = text("example");
-    word.userExample = text("userExample");
-    word.HotList = text("hotlist").toInt();
-    word.picture = text("pict");
-    if (withNote)
-        word.note = text("wordnote");
+    readWordColumns(query, WordColumns(query.record()), word);
+    if (!withNote)
+        word.note.clear();
 }

@@ -29,7 +29,17 @@ QVector<int> shufflePositions(const QVector<int>& source, int count, int lastInd
 // longer than lineLength; every line begins with one blank.
 QString wrapText(const QString& text, int lineLength);
 
-// Reads the word columns of the current row of query (columns found by name):
-// topic, name, speak, WordType, wordnumber, meaning, example, userExample,
-// hotlist, pict, and wordnote when withNote.
+class QSqlRecord;
+
+// Where the word columns of a query's rows are, found once by name.
+struct WordColumns
+{
+    explicit WordColumns(const QSqlRecord& record);
+    int topic, name, speak, wordType, wordNumber, meaning, example, userExample, hotlist, pict, note;
+};
+
+// Reads the word columns of the current row of query: topic, name, speak,
+// WordType, wordnumber, meaning, example, userExample, hotlist, pict, and
+// wordnote when the query has it.
+void readWordColumns(const QSqlQuery& query, const WordColumns& columns, WordStruct& word);
 void readWordColumns(const QSqlQuery& query, WordStruct& word, bool withNote);

@@ -1,0 +1,262 @@
+// Word store figures on a generated notebook of 30,000 words in 300 topics
+// (one topic of 1,000 words, 600 words on the hotlist): median times of the
+// list loads, a save and a topic delete, and each load as a ratio to a plain
+// SQLite loop that reads the same rows into plain structs.
+#include "app/core/MainProgram.h"
+#include "app/core/ProgramFolder.h"
+#include "app/core/Prompts.h"
+#include "store/AccessADO.h"
+#include "store/GameWords.h"
+#include "store/HotlistManager.h"
+#include "store/OpenRow.h"
+#include "store/TopicManager.h"
+#include "store/WordManager.h"
+#include "tests/support/TestPrompts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int topicCount = 300;
+constexpr int wordCount = 30000;
+constexpr int bigTopicWords = 1000;
+constexpr int hotlistWords = 600;
+constexpr int runs = 21;
+
+QString topicName(int t)
+{
+    return QStringLiteral("Topic %1").arg(t, 3, 10, QLatin1Char('0'));
+}
+
+bool buildNotebook(const QString& path, const QString& schema)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK)
+        return false;
+    sqlite3_exec(db, schema.toUtf8().constData(), nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* topic = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO Topics (topicName) VALUES (?)", -1, &topic, nullptr);
+    for (int t = 0; t < topicCount; ++t) {
+        const QByteArray name = topicName(t).toUtf8();
+        sqlite3_bind_text(topic, 1, name.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(topic);
+        sqlite3_reset(topic);
+    }
+    sqlite3_finalize(topic);
+    sqlite3_stmt* word = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO Words (topic, name, speak, WordType, meaning, example, userExample, hotlist, "
+                       "pict, wordnote) VALUES (?, ?, NULL, 'NOUN', ?, ?, NULL, ?, NULL, ?)",
+                       -1, &word, nullptr);
+    for (int i = 0; i < wordCount; ++i) {
+        // The first topic gets 1,000 words; the rest share what is left.
+        const int t = i < bigTopicWords ? 0 : 1 + (i - bigTopicWords) % (topicCount - 1);
+        const QByteArray topicText = topicName(t).toUtf8();
+        const QByteArray name = QStringLiteral("word%1").arg(i * 7919 % wordCount).toUtf8();
+        const QByteArray meaning = QStringLiteral("the meaning of word number %1, written out").arg(i).toUtf8();
+        const QByteArray example = QStringLiteral("This sentence uses word%1 as its example.").arg(i).toUtf8();
+        sqlite3_bind_text(word, 1, topicText.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(word, 2, name.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(word, 3, meaning.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(word, 4, example.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(word, 5, i % (wordCount / hotlistWords) == 0 ? 1 : 0);
+        sqlite3_bind_text(word, 6, i % 3 == 0 ? "a note" : nullptr, -1, SQLITE_STATIC);
+        sqlite3_step(word);
+        sqlite3_reset(word);
+    }
+    sqlite3_finalize(word);
+    const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return rc == SQLITE_OK;
+}
+
+double medianMs(const std::function<void()>& work, const std::function<void()>& before = {})
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        if (before)
+            before();
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// The plain reference: the same rows read with the SQLite C API into plain
+// structs of std::string.
+struct PlainWord
+{
+    std::string topic, name, speak, type, meaning, example, userExample, pict, note;
+    int number = 0;
+    int hotlist = 0;
+};
+
+std::string columnText(sqlite3_stmt* stmt, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return text ? std::string(text) : std::string();
+}
+
+std::vector<PlainWord> plainRead(sqlite3* db, const char* sql, const char* bound, int columns)
+{
+    std::vector<PlainWord> rows;
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (bound)
+        sqlite3_bind_text(stmt, 1, bound, -1, SQLITE_STATIC);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        PlainWord w;
+        w.topic = columnText(stmt, 0);
+        w.name = columnText(stmt, 1);
+        if (columns > 2) {
+            w.speak = columnText(stmt, 2);
+            w.type = columnText(stmt, 3);
+            w.number = sqlite3_column_int(stmt, 4);
+        }
+        if (columns > 5) {
+            w.meaning = columnText(stmt, 5);
+            w.example = columnText(stmt, 6);
+            w.userExample = columnText(stmt, 7);
+            w.hotlist = sqlite3_column_int(stmt, 8);
+            w.pict = columnText(stmt, 9);
+        }
+        if (columns > 10)
+            w.note = columnText(stmt, 10);
+        rows.push_back(std::move(w));
+    }
+    sqlite3_finalize(stmt);
+    return rows;
+}
+
+void print(const char* name, double value)
+{
+    std::printf("%s: %.3f\n", name, value);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    TestPrompts quiet; // a database message would otherwise wait for a click
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    QDir(dir.path()).mkpath(QStringLiteral("Db/img"));
+    setProgramFolder(dir.path());
+    QFile schemaFile(QStringLiteral(GLOSSAROO_SOURCE_DIR "/resources/Db/schema.sql"));
+    if (!schemaFile.open(QIODevice::ReadOnly))
+        return 1;
+    const QString db = dir.path() + QStringLiteral("/Db/GlossarooWords.glw");
+    if (!buildNotebook(db, QString::fromUtf8(schemaFile.readAll())) || !DataOpen())
+        return 1;
+    MainProgram& mp = mainProgram();
+
+    sqlite3* plain = nullptr;
+    sqlite3_open_v2(QFile::encodeName(db).constData(), &plain, SQLITE_OPEN_READONLY, nullptr);
+    const QByteArray bigTopic = topicName(0).toUtf8();
+
+    const double topicsMs = medianMs([] { loadTopics(); });
+    const double topicsPlain = medianMs([&] {
+        std::vector<std::pair<std::string, int>> topics;
+        for (const PlainWord& t : plainRead(plain, "SELECT topicName, topicName FROM Topics ORDER BY topicName", nullptr, 2))
+            topics.emplace_back(t.topic, 0);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(plain, "SELECT topic, COUNT(*) FROM Words GROUP BY topic", -1, &stmt, nullptr);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const std::string name = columnText(stmt, 0);
+            for (auto& t : topics) {
+                if (t.first == name)
+                    t.second = sqlite3_column_int(stmt, 1);
+            }
+        }
+        sqlite3_finalize(stmt);
+    });
+    print("loadTopics.median_ms", topicsMs);
+    print("loadTopics.ratio", topicsMs / topicsPlain);
+    print("loadTopics.frames_at_60hz", topicsMs / (1000.0 / 60.0));
+
+    const double wordsMs = medianMs([&] { loadTopicWords(QString::fromUtf8(bigTopic)); });
+    const double wordsPlain = medianMs([&] {
+        plainRead(plain,
+                  "SELECT topic, name, speak, wordtype, wordnumber, meaning, example, userExample, hotlist, pict, "
+                  "wordnote FROM Words WHERE topic = ? ORDER BY name",
+                  bigTopic.constData(), 11);
+    });
+    print("loadTopicWords_1000.median_ms", wordsMs);
+    print("loadTopicWords_1000.ratio", wordsMs / wordsPlain);
+
+    const double hotlistMs = medianMs([] { loadHotlist(); });
+    const double hotlistPlain = medianMs([&] {
+        plainRead(plain, "SELECT topic, name, speak, wordtype, wordnumber FROM Words WHERE hotlist = 1 ORDER BY name",
+                  nullptr, 5);
+    });
+    print("loadHotlist_600.median_ms", hotlistMs);
+    print("loadHotlist_600.ratio", hotlistMs / hotlistPlain);
+
+    const double gameMs = medianMs([] { loadGameWords(2); });
+    const double gamePlain = medianMs([&] {
+        plainRead(plain,
+                  "SELECT topic, name, speak, wordtype, wordnumber, meaning, example, userExample, hotlist, pict "
+                  "FROM Words ORDER BY name",
+                  nullptr, 10);
+    });
+    print("loadGameWords_all.median_ms", gameMs);
+    print("loadGameWords_all.ratio", gameMs / gamePlain);
+
+    // Saving one word of the big topic (the row is opened first, as the
+    // Detail tab does when the word is unlocked).
+    loadTopics();
+    mp.currentTopic = 0;
+    loadTopicWords(QString::fromUtf8(bigTopic));
+    mp.currentWord = 10;
+    int edits = 0;
+    const double saveMs = medianMs(
+        [&] {
+            WordStruct fields = mp.words[10];
+            fields.meaning = QStringLiteral("changed meaning %1").arg(++edits);
+            saveEditedWord(fields, QString(), QImage());
+        },
+        [] { openWordForEdit(10); });
+    print("saveEditedWord.median_ms", saveMs);
+
+    // Deleting a topic of 100 words, made anew before each run.
+    const double deleteMs = medianMs(
+        [&] { deleteTopic(mp.currentTopic); },
+        [&] {
+            sqlite3* w = nullptr;
+            sqlite3_open(QFile::encodeName(db).constData(), &w);
+            sqlite3_exec(w, "BEGIN; INSERT INTO Topics (topicName) VALUES ('AAA delete me');", nullptr, nullptr, nullptr);
+            for (int i = 0; i < 100; ++i) {
+                const QByteArray sql = QStringLiteral("INSERT INTO Words (topic, name, WordType) VALUES "
+                                                      "('AAA delete me', 'gone%1', 'NOUN');")
+                                           .arg(i)
+                                           .toUtf8();
+                sqlite3_exec(w, sql.constData(), nullptr, nullptr, nullptr);
+            }
+            sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(w);
+            loadTopics();
+            mp.currentTopic = findTopicIndex(QStringLiteral("AAA delete me"));
+        });
+    print("deleteTopic_100.median_ms", deleteMs);
+
+    sqlite3_close(plain);
+    sharedRecordset().close();
+    closeDatabase();
+    return 0;
+}
