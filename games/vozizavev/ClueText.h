@@ -1,0 +1,29 @@
+#pragma once
+
+#include "games/vozizavev/ClueKind.h"
+
+#include <QString>
+
+// The texts of a VoziZavev puzzle: what goes into the grid for a word and the
+// clue shown for it in the list beside the grid.
+
+// The letters A to Z of the upper-cased name, in order; everything else
+// (blanks, hyphens, apostrophes, digits, accented letters) is dropped. This is
+// what the grid holds and what a selection must spell.
+QString crossTitle(const QString& name);
+
+// "_ " for every character of the name that is not a blank, two blanks for
+// every blank: "ICE CREAM" gives "_ _ _   _ _ _ _ _ ".
+QString blankPattern(const QString& name);
+
+// The meaning with every occurrence of the name (any case) replaced by as many
+// "_" as the name has characters; the name itself when that leaves nothing.
+QString meaningClue(const QString& upperName, const QString& meaning);
+
+// The example with line breaks removed and the first occurrence of the name
+// (any case) replaced by two blanks and the name's blank pattern; the name
+// itself when the example is empty or does not contain the name.
+QString exampleClue(const QString& upperName, const QString& example);
+
+// The clue for a word: its meaning, its example or the name itself.
+QString clueText(ClueKind kind, const QString& upperName, const QString& meaning, const QString& example);

@@ -1,0 +1,632 @@
+#include "tests/vozizavev/GameTest.h"
+
+#include "app/core/MainProgram.h"
+#include "app/core/iniFileAccess.h"
+#include "games/vozizavev/ClueText.h"
+#include "games/vozizavev/LetterGrid.h"
+#include "games/vozizavev/VoziZavevGame.h"
+#include "games/vozizavev/WrappedList.h"
+#include "store/TopicStruct.h"
+#include "tests/support/SpeechRecorder.h"
+#include "tests/support/TestProgramFolder.h"
+#include "tests/support/TestPrompts.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+using namespace vozizavev;
+
+namespace {
+
+const QString section = QStringLiteral("VoziZavevDefaults");
+const QColor foundColour(220, 220, 80);
+
+struct Session
+{
+    std::unique_ptr<TestProgramFolder> folder;
+    std::unique_ptr<TestPrompts> prompts;
+    std::unique_ptr<SpeechRecorder> speech;
+    QPointer<VoziZavevGame> game;
+};
+
+Session* session = nullptr;
+
+void setOnly(const QString& direction)
+{
+    for (const char* key : {"Up", "UpRight", "Right", "DownRight", "Down", "DownLeft", "Left", "UpLeft"})
+        writeSetting(section, QLatin1String(key), QLatin1String(key) == direction ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+// Opens the window as the launcher does and waits for its first game.
+VoziZavevGame* openGame()
+{
+    auto* game = new VoziZavevGame();
+    session->game = game;
+    game->show();
+    game->activateWindow();
+    if (!QTest::qWaitForWindowActive(game))
+        game->Form_Activate();
+    QTest::qWaitFor([game] { return !game->isCreating() || !session->prompts->messages().isEmpty(); }, 5000);
+    return game;
+}
+
+QPoint centre(VoziZavevGame* game, int cell)
+{
+    return game->lbl->cellRect(cell).center();
+}
+
+// A drag with the left button from one cell to another, passing every cell
+// on the way as a hand would.
+void drag(VoziZavevGame* game, int from, int to)
+{
+    LetterGrid* grid = game->lbl;
+    QTest::mousePress(grid, Qt::LeftButton, {}, centre(game, from));
+    const QPoint a = centre(game, from);
+    const QPoint b = centre(game, to);
+    constexpr int steps = 8;
+    for (int i = 1; i <= steps; ++i)
+        QTest::mouseMove(grid, a + (b - a) * i / steps);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, b);
+}
+
+QVector<int> cellsOf(VoziZavevGame* game, int k)
+{
+    return game->puzzle().words[k - 1].cells(game->puzzle().rows);
+}
+
+void findWord(VoziZavevGame* game, int k, bool backwards = false)
+{
+    const QVector<int> cells = cellsOf(game, k);
+    if (backwards)
+        drag(game, cells.last(), cells.first());
+    else
+        drag(game, cells.first(), cells.last());
+}
+
+// Finds every word of the puzzle in clue order.
+void findAll(VoziZavevGame* game)
+{
+    const int count = static_cast<int>(game->puzzle().words.size());
+    for (int k = 1; k <= count; ++k)
+        findWord(game, k);
+}
+
+int highlightedCells(VoziZavevGame* game)
+{
+    int count = 0;
+    const QColor white = game->palette().color(QPalette::Base);
+    for (int cell = 1; cell <= game->lbl->cellCount(); ++cell)
+        count += game->lbl->cell(cell).background == white ? 1 : 0;
+    return count;
+}
+
+// The clue list's entries as texts, in list order.
+QStringList entries(QListWidget* list)
+{
+    QStringList result;
+    QString current;
+    for (int row = 0; row < list->count(); ++row) {
+        if (wrappedItemData(list, row) == 0) {
+            if (!current.isEmpty())
+                result.append(current.trimmed());
+            current.clear();
+        } else {
+            current += list->item(row)->text().trimmed() + QLatin1Char(' ');
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+void GameTest::init()
+{
+    session = new Session;
+    session->folder = std::make_unique<TestProgramFolder>(QStringLiteral("vozizavev.sql"));
+    QVERIFY(session->folder->isValid());
+    session->prompts = std::make_unique<TestPrompts>();
+    session->speech = std::make_unique<SpeechRecorder>();
+    MainProgram& mp = mainProgram();
+    TopicStruct kitchen;
+    kitchen.setName(QStringLiteral("Kitchen"));
+    TopicStruct garden;
+    garden.setName(QStringLiteral("Garden"));
+    mp.topics = {garden, kitchen};
+    mp.currentTopic = 1;
+    mp.wordSource = 0;
+    VoziZavevGame::setPrinterLookup([] { return QString(); });
+}
+
+void GameTest::cleanup()
+{
+    if (session->game)
+        session->game->close();
+    QTest::qWait(0);
+    delete session->game;
+    delete session;
+    session = nullptr;
+}
+
+void GameTest::opensWithItsSettingsAndGivesBackTheWords()
+{
+    VoziZavevGame* game = openGame();
+    QCOMPARE(game->windowTitle(), QStringLiteral("Glossaroo VoziZavev Game"));
+    QCOMPARE(game->objectName(), QStringLiteral("VoziZavevGame"));
+    QVERIFY(game->testAttribute(Qt::WA_DeleteOnClose));
+    // The hotlist has eight words; a first run hides seven in 15 x 15.
+    QCOMPARE(mainProgram().gameWords.size(), 8);
+    QCOMPARE(game->puzzle().words.size(), 7);
+    QCOMPARE(game->wordsLeft(), 7);
+    QCOMPARE(game->lbl->cellCount(), 225);
+    const QString ini = session->folder->settingsText();
+    for (const char* line : {"MaxWords=7", "LettersAcross=15", "LettersDown=15", "ListMeaning=False",
+                             "ListExample=False", "StartTimed=0", "UpLeft=1", "UseHostList=0"})
+        QVERIFY2(ini.contains(QLatin1String(line)), line);
+    QVERIFY(game->lstWords->isVisible());
+    QVERIFY(!game->gameDebug->isVisible());
+    QCOMPARE(game->lblTime->text(), QStringLiteral("Unlimited Time"));
+    QCOMPARE(entries(game->lstWords).size(), 7);
+    QVERIFY(entries(game->lstWords).first().startsWith(QStringLiteral("1)         ")));
+
+    game->cmdQuit->click();
+    QTRY_VERIFY(!session->game);
+    QCOMPARE(mainProgram().gameWords, QVector<WordStruct>(1));
+}
+
+void GameTest::noWordsSaysSoAndKeepsTheGridBlank_data()
+{
+    QTest::addColumn<bool>("emptyHotlist");
+    QTest::newRow("MaxWords 0") << false;
+    QTest::newRow("empty hotlist") << true;
+}
+
+void GameTest::noWordsSaysSoAndKeepsTheGridBlank()
+{
+    QFETCH(bool, emptyHotlist);
+    if (emptyHotlist)
+        QVERIFY(session->folder->exec(QStringLiteral("UPDATE Words SET hotlist = 0")));
+    else
+        writeSetting(section, QStringLiteral("MaxWords"), QStringLiteral("0"));
+    VoziZavevGame* game = openGame();
+    QCOMPARE(session->prompts->messages(), QStringList{"Didn't find any words to make a game from!"});
+    for (int cell = 1; cell <= game->lbl->cellCount(); ++cell)
+        QCOMPARE(game->lbl->cell(cell).letter, QLatin1Char(' '));
+    QCOMPARE(game->lstWords->count(), 0);
+    // Against the clock an empty puzzle must not time out and start again.
+    game->chkClock->setChecked(true);
+    game->cmdNew->click();
+    QVERIFY(!game->Timer1->isActive());
+    QCOMPARE(session->prompts->messages().size(), 2);
+}
+
+void GameTest::noDirectionSaysSo()
+{
+    setOnly(QString());
+    VoziZavevGame* game = openGame();
+    QCOMPARE(session->prompts->messages().size(), 1);
+    QVERIFY(session->prompts->messages().first().startsWith(QStringLiteral("No direction is allowed")));
+    QCOMPARE(game->wordsLeft(), 0);
+    QVERIFY(game->cmdQuit->isVisible());
+}
+
+void GameTest::wordFoundByDraggingEitherWay_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<bool>("backwards");
+    for (const char* d : {"Right", "Left", "Up", "Down", "UpLeft", "DownLeft", "UpRight", "DownRight"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, dragged from its first letter").arg(d))) << QString(d) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, dragged from its last letter").arg(d))) << QString(d) << true;
+    }
+}
+
+void GameTest::wordFoundByDraggingEitherWay()
+{
+    QFETCH(QString, direction);
+    QFETCH(bool, backwards);
+    setOnly(direction);
+    writeSetting(section, QStringLiteral("MaxWords"), QStringLiteral("3"));
+    // One tea only: two words with one title are a case of their own.
+    QVERIFY(session->folder->exec(QStringLiteral("UPDATE Words SET hotlist = 0 WHERE wordnumber = 4")));
+    VoziZavevGame* game = openGame();
+    QCOMPARE(game->wordsLeft(), 3);
+    const QString name = game->crossWords()[1].name;
+    const QVector<int> cells = cellsOf(game, 2);
+
+    findWord(game, 2, backwards);
+
+    QCOMPARE(game->wordsLeft(), 2);
+    QCOMPARE(game->crossWords()[1].wordNumber, 0);
+    QCOMPARE(game->lblWord()[1].tag, QLatin1Char('!') + name);
+    for (int cell : cells) {
+        QCOMPARE(game->lbl->cell(cell).tag, QStringLiteral("Y"));
+        QVERIFY(game->lbl->cell(cell).bold);
+        QCOMPARE(game->lbl->cell(cell).background, std::optional<QColor>(foundColour));
+    }
+    QCOMPARE(highlightedCells(game), 0);
+    // The found entry moves to the end of the list.
+    QVERIFY(entries(game->lstWords).last().startsWith(QStringLiteral("2)")));
+    QCOMPARE(entries(game->lstWords).size(), 3);
+    QCOMPARE(game->lstWords->count(), 3 + [&] {
+        int lines = 0;
+        for (int row = 0; row < game->lstWords->count(); ++row)
+            lines += wrappedItemData(game->lstWords, row) != 0 ? 1 : 0;
+        return lines;
+    }());
+    QCOMPARE(session->speech->spoken.size(), 1);
+    QVERIFY(session->prompts->messages().isEmpty());
+}
+
+void GameTest::releaseOnTheStartCellFindsNothing()
+{
+    VoziZavevGame* game = openGame();
+    const int start = cellsOf(game, 1).first();
+    QTest::mousePress(game->lbl, Qt::LeftButton, {}, centre(game, start));
+    QCOMPARE(highlightedCells(game), 1);
+    QTest::mouseRelease(game->lbl, Qt::LeftButton, {}, centre(game, start));
+    QCOMPARE(game->wordsLeft(), 7);
+    QCOMPARE(game->lbl->cell(start).tag, QString());
+    QCOMPARE(game->lbl->cell(start).background, std::nullopt);
+    QVERIFY(session->speech->spoken.isEmpty());
+
+    // Out along the word and back to the start: nothing is chosen either.
+    const QVector<int> cells = cellsOf(game, 1);
+    QTest::mousePress(game->lbl, Qt::LeftButton, {}, centre(game, cells.first()));
+    QTest::mouseMove(game->lbl, centre(game, cells.last()));
+    QCOMPARE(highlightedCells(game), cells.size());
+    QTest::mouseMove(game->lbl, centre(game, cells.first()));
+    QTest::mouseRelease(game->lbl, Qt::LeftButton, {}, centre(game, cells.first()));
+    QCOMPARE(game->wordsLeft(), 7);
+    QCOMPARE(highlightedCells(game), 0);
+}
+
+void GameTest::onlyStraightLinesAreDrawn()
+{
+    writeSetting(section, QStringLiteral("LettersAcross"), QStringLiteral("10"));
+    writeSetting(section, QStringLiteral("LettersDown"), QStringLiteral("10"));
+    VoziZavevGame* game = openGame();
+    const auto at = [](int column, int row) { return cellNumber(column, row, 10); };
+    const QColor white = game->palette().color(QPalette::Base);
+    QTest::mousePress(game->lbl, Qt::LeftButton, {}, centre(game, at(2, 2)));
+    // A knight's move is no line: only the start cell stays lit.
+    QTest::mouseMove(game->lbl, centre(game, at(3, 4)));
+    QCOMPARE(highlightedCells(game), 1);
+    QCOMPARE(game->lbl->cell(at(2, 2)).background, std::optional<QColor>(white));
+    // A diagonal lights every cell from the start to the pointer.
+    QTest::mouseMove(game->lbl, centre(game, at(5, 5)));
+    QCOMPARE(highlightedCells(game), 4);
+    for (int i = 2; i <= 5; ++i)
+        QCOMPARE(game->lbl->cell(at(i, i)).background, std::optional<QColor>(white));
+    // Turning to the row leaves none of the diagonal lit.
+    QTest::mouseMove(game->lbl, centre(game, at(7, 2)));
+    QCOMPARE(highlightedCells(game), 6);
+    QCOMPARE(game->lbl->cell(at(4, 4)).background, std::nullopt);
+    QTest::mouseMove(game->lbl, centre(game, at(6, 3)));
+    QCOMPARE(highlightedCells(game), 1);
+    QTest::mouseRelease(game->lbl, Qt::LeftButton, {}, centre(game, at(6, 3)));
+    QCOMPARE(highlightedCells(game), 0);
+    QCOMPARE(game->wordsLeft(), 7);
+}
+
+void GameTest::releaseOutsideTheGridTakesTheLineBack()
+{
+    VoziZavevGame* game = openGame();
+    const QVector<int> cells = cellsOf(game, 1);
+    QTest::mousePress(game->lbl, Qt::LeftButton, {}, centre(game, cells.first()));
+    QTest::mouseMove(game->lbl, centre(game, cells.last()));
+    QTest::mouseRelease(game->lbl, Qt::LeftButton, {}, QPoint(game->lbl->width() + 40, -30));
+    QCOMPARE(game->wordsLeft(), 7);
+    QCOMPARE(highlightedCells(game), 0);
+    // The next drag starts afresh.
+    findWord(game, 1);
+    QCOMPARE(game->wordsLeft(), 6);
+}
+
+void GameTest::foundWordDoesNotCountTwice()
+{
+    writeSetting(section, QStringLiteral("MaxWords"), QStringLiteral("3"));
+    QVERIFY(session->folder->exec(QStringLiteral("UPDATE Words SET hotlist = 0 WHERE wordnumber = 4")));
+    VoziZavevGame* game = openGame();
+    findWord(game, 1);
+    QCOMPARE(game->wordsLeft(), 2);
+    findWord(game, 1, true);
+    QCOMPARE(game->wordsLeft(), 2);
+    QCOMPARE(session->speech->spoken.size(), 1);
+    for (int cell : cellsOf(game, 1)) {
+        QCOMPARE(game->lbl->cell(cell).tag, QStringLiteral("Y"));
+        QCOMPARE(game->lbl->cell(cell).background, std::optional<QColor>(foundColour));
+    }
+}
+
+void GameTest::sharedTitleCountsTheUnfoundWord()
+{
+    writeSetting(section, QStringLiteral("MaxWords"), QStringLiteral("8"));
+    VoziZavevGame* game = openGame();
+    QVector<int> teas;
+    for (int k = 1; k <= game->crossWords().size(); ++k) {
+        if (game->crossWords()[k - 1].title == QLatin1String("TEA"))
+            teas.append(k);
+    }
+    QCOMPARE(teas.size(), 2);
+    findWord(game, teas[1]);
+    QCOMPARE(game->wordsLeft(), 7);
+    // The same three cells again: the other tea, still hidden, is counted.
+    findWord(game, teas[1], true);
+    QCOMPARE(game->wordsLeft(), 6);
+    QVERIFY(game->lblWord()[teas[0] - 1].tag.startsWith(QLatin1Char('!')));
+    QVERIFY(game->lblWord()[teas[1] - 1].tag.startsWith(QLatin1Char('!')));
+    // Said as written in the notebook: "tee" for the one that has it.
+    QCOMPARE(session->speech->spoken.size(), 2);
+    QVERIFY(session->speech->spoken.contains(QStringLiteral("tee")));
+    QVERIFY(session->speech->spoken.contains(QStringLiteral("tea")));
+}
+
+void GameTest::exampleClueGetsTheWordFilledIn()
+{
+    writeSetting(section, QStringLiteral("ListExample"), QStringLiteral("True"));
+    writeSetting(section, QStringLiteral("MaxWords"), QStringLiteral("8"));
+    VoziZavevGame* game = openGame();
+    int iceCream = 0;
+    for (int k = 1; k <= game->crossWords().size(); ++k) {
+        if (game->crossWords()[k - 1].name == QLatin1String("ICE CREAM"))
+            iceCream = k;
+    }
+    QVERIFY(iceCream > 0);
+    const QString before = entries(game->lstWords)[iceCream - 1];
+    QVERIFY2(before.contains(QStringLiteral("_ _ _   _ _ _ _ _")), qPrintable(before));
+    QCOMPARE(game->crossWords()[iceCream - 1].title, QStringLiteral("ICECREAM"));
+    QCOMPARE(cellsOf(game, iceCream).size(), 8);
+
+    findWord(game, iceCream);
+
+    const QString after = entries(game->lstWords).last();
+    QVERIFY2(after.startsWith(QString::number(iceCream) + QLatin1Char(')')), qPrintable(after));
+    QVERIFY2(after.contains(QStringLiteral("Children love   ICE CREAM in summer.")), qPrintable(after));
+    QVERIFY(!after.contains(QLatin1Char('_')));
+    QCOMPARE(session->speech->spoken, QStringList{"ice cream"});
+}
+
+void GameTest::lastWordWinsAndStartsANewGame()
+{
+    writeSetting(section, QStringLiteral("ListMeaning"), QStringLiteral("True"));
+    VoziZavevGame* game = openGame();
+    // Meaning clues keep their "_" runs when their word is found.
+    int cook = 0;
+    for (int k = 1; k <= game->crossWords().size(); ++k) {
+        if (game->crossWords()[k - 1].name == QLatin1String("COOK"))
+            cook = k;
+    }
+    if (cook) {
+        findWord(game, cook);
+        QVERIFY(entries(game->lstWords).last().endsWith(QStringLiteral("To ____: ____ing is fun")));
+    }
+    const auto firstPuzzle = game->puzzle().letterGrid;
+    findAll(game);
+    QCOMPARE(session->prompts->messages(), QStringList{"You found all the words!"});
+    QCOMPARE(session->speech->spoken.size(), 7);
+    // A fresh puzzle is in play, without any verdict for an untimed game.
+    QCOMPARE(game->wordsLeft(), 7);
+    QVERIFY(game->puzzle().letterGrid != firstPuzzle);
+    QVERIFY(!game->moreTimeNext() && !game->lessTimeNext());
+    for (int cell = 1; cell <= game->lbl->cellCount(); ++cell)
+        QCOMPARE(game->lbl->cell(cell).tag, QString());
+}
+
+void GameTest::clockCountsDownWithItsSpokenLines()
+{
+    VoziZavevGame* game = openGame();
+    game->chkClock->setChecked(true);
+    game->cmdNew->click();
+    QCOMPARE(game->wordsLeft(), 7);
+    QCOMPARE(game->timeLeft(), 36);
+    QCOMPARE(game->lblTime->text(), QStringLiteral("0:36"));
+    QVERIFY(game->Timer1->isActive());
+    QStringList& spoken = session->speech->spoken;
+
+    for (int tick = 1; tick <= 5; ++tick)
+        game->Timer1_Timer();
+    QVERIFY(spoken.isEmpty());
+    QCOMPARE(game->lblTime->palette().color(QPalette::WindowText), QColor(100, 0, 0));
+    game->Timer1_Timer();
+    QCOMPARE(spoken, QStringList{"30 seconds!"});
+    QCOMPARE(game->lblTime->text(), QStringLiteral("0:30"));
+    QCOMPARE(game->lblTime->palette().color(QPalette::WindowText), QColor(175, 0, 0));
+
+    while (game->timeLeft() > 8)
+        game->Timer1_Timer();
+    QCOMPARE(spoken, (QStringList{"30 seconds!", "10 seconds", "9!", "8!"}));
+    QCOMPARE(game->lblTime->text(), QStringLiteral("0:08"));
+    QCOMPARE(game->lblTime->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+    while (session->prompts->messages().isEmpty())
+        game->Timer1_Timer();
+    QCOMPARE(session->prompts->messages(), QStringList{"Time out!"});
+    QCOMPARE(spoken.mid(spoken.indexOf(QStringLiteral("1!"))),
+             (QStringList{"1!", "You lose",
+                          "I have given you more time this game. Try looking for unusual letter groupings in the word"}));
+    // The next game gives 15 seconds a word.
+    QCOMPARE(game->timeLeft(), 106);
+    QCOMPARE(game->lblTime->text(), QStringLiteral("1:46"));
+    QCOMPARE(game->lblTime->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QVERIFY(game->Timer1->isActive());
+}
+
+void GameTest::verdictByTimeLeft_data()
+{
+    QTest::addColumn<int>("secondsLeft");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<int>("nextStart");
+    // Five seconds a word is the least a game gives.
+    QTest::newRow("31 s left") << 31 << "That was too easy!" << 36;
+    QTest::newRow("30 s left") << 30 << "That was a near miss" << 36;
+    QTest::newRow("11 s left") << 11 << "That was a near miss" << 36;
+    QTest::newRow("10 s left") << 10 << "That was too close!" << 106;
+}
+
+void GameTest::verdictByTimeLeft()
+{
+    QFETCH(int, secondsLeft);
+    QFETCH(QString, verdict);
+    QFETCH(int, nextStart);
+    VoziZavevGame* game = openGame();
+    game->chkClock->setChecked(true);
+    game->cmdNew->click();
+    while (game->timeLeft() > secondsLeft)
+        game->Timer1_Timer();
+    session->speech->spoken.clear();
+    findAll(game);
+    QCOMPARE(session->prompts->messages(), QStringList{"You found all the words!"});
+    QVERIFY2(session->speech->spoken.contains(verdict), qPrintable(session->speech->spoken.join(" | ")));
+    QCOMPARE(game->timeLeft(), nextStart);
+}
+
+void GameTest::everyNewAfterATimeOutAddsTime()
+{
+    VoziZavevGame* game = openGame();
+    game->chkClock->setChecked(true);
+    game->cmdNew->click();
+    while (session->prompts->messages().isEmpty())
+        game->Timer1_Timer();
+    QCOMPARE(game->timeLeft(), 106);
+    game->cmdNew->click();
+    QCOMPARE(game->timeLeft(), 176);
+    game->cmdNew->click();
+    QCOMPARE(game->timeLeft(), 246);
+    QCOMPARE(game->secondsPerWord(), 35);
+    // Untimed, the allowance still grows but no clock runs.
+    game->chkClock->setChecked(false);
+    game->cmdNew->click();
+    QVERIFY(!game->Timer1->isActive());
+    QCOMPARE(game->lblTime->text(), QStringLiteral("Unlimited Time"));
+}
+
+void GameTest::clueListSelectsWholeEntries()
+{
+    QListWidget list;
+    list.setSelectionMode(QAbstractItemView::MultiSelection);
+    list.resize(120, 300);
+    QObject::connect(&list, &QListWidget::itemClicked, &list, [&list] { selectWrappedEntry(&list); });
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    const QString longText = QStringLiteral("a long clue that cannot stand on one line of this narrow list");
+    addWrappedText(longText, 1, &list);
+    addWrappedText(QStringLiteral("short"), 2, &list);
+    const int firstEntryLines = list.count() - 3;
+    QVERIFY(firstEntryLines >= 3);
+    QString joined;
+    for (int row = 0; row < firstEntryLines; ++row) {
+        QCOMPARE(wrappedItemData(&list, row), 1);
+        QVERIFY(list.item(row)->text().startsWith(QLatin1Char(' ')));
+        QVERIFY(list.fontMetrics().horizontalAdvance(list.item(row)->text()) <= list.viewport()->width());
+        joined += list.item(row)->text();
+    }
+    QCOMPARE(joined.simplified(), longText);
+    QCOMPARE(wrappedItemData(&list, firstEntryLines), 0);
+    QCOMPARE(list.item(firstEntryLines)->text(), QString());
+
+    const auto click = [&list](int row) {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+    };
+    const auto selectedRows = [&list] {
+        QList<int> rows;
+        for (int row = 0; row < list.count(); ++row) {
+            if (list.item(row)->isSelected())
+                rows.append(row);
+        }
+        return rows;
+    };
+    click(1);
+    QList<int> wholeFirst;
+    for (int row = 0; row < firstEntryLines; ++row)
+        wholeFirst.append(row);
+    QCOMPARE(selectedRows(), wholeFirst);
+    click(1); // a second click on a selected line keeps the entry
+    QCOMPARE(selectedRows(), wholeFirst);
+    click(firstEntryLines); // a separator
+    QCOMPARE(selectedRows(), wholeFirst);
+    click(firstEntryLines + 1);
+    QCOMPARE(selectedRows(), QList<int>{firstEntryLines + 1});
+}
+
+void GameTest::printHeaderNamesTheSource_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QString>("from");
+    QTest::newRow("hotlist") << 0 << "the Hotlist";
+    QTest::newRow("current topic") << 1 << "topic: Kitchen";
+    QTest::newRow("all topics") << 2 << "all topics";
+}
+
+void GameTest::printHeaderNamesTheSource()
+{
+    QFETCH(int, source);
+    QFETCH(QString, from);
+    mainProgram().wordSource = source;
+    VoziZavevGame* game = openGame();
+    QCOMPARE(game->printHeader(), QStringLiteral("Glossaroo VoziZavev Game - ")
+                                      + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)
+                                      + QStringLiteral("  from ") + from);
+}
+
+void GameTest::printingWithoutAPrinterSavesAPdf()
+{
+    VoziZavevGame* game = openGame();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("puzzle.pdf"));
+    session->prompts->fileAnswers.enqueue(pdf);
+    game->cmdPrint->click();
+
+    QCOMPARE(session->prompts->records.size(), 1);
+    QCOMPARE(session->prompts->records.first().kind, QStringLiteral("saveFile"));
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 1);
+    // After printing the window looks as before.
+    for (QWidget* w : {static_cast<QWidget*>(game->cmdNew), static_cast<QWidget*>(game->cmdPrint),
+                       static_cast<QWidget*>(game->cmdQuit), static_cast<QWidget*>(game->chkClock),
+                       static_cast<QWidget*>(game->lblTime), static_cast<QWidget*>(game->Label1)})
+        QVERIFY(w->isVisible());
+    QVERIFY(!game->printlabel->isVisible());
+    QCOMPARE(game->printlabel->text(), game->printHeader());
+
+    // The page: no buttons where they stand, the header where it goes, the grid.
+    const QImage page = game->pageImage();
+    const QImage window = game->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const auto differs = [&](const QRect& area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (page.pixel(x, y) != window.pixel(x, y))
+                    return true;
+        return false;
+    };
+    const auto plain = [&](const QRect& area) {
+        const QRgb background = page.pixel(area.topLeft());
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (page.pixel(x, y) != background)
+                    return false;
+        return true;
+    };
+    QVERIFY(plain(game->cmdNew->geometry()));
+    QVERIFY(plain(game->cmdQuit->geometry()));
+    QVERIFY(!plain(game->printlabel->geometry()));
+    QVERIFY(!differs(game->lbl->geometry()));
+    QVERIFY(!plain(game->lstWords->geometry().adjusted(4, 4, -4, -4)));
+
+    // Cancelling the save prompt prints nothing.
+    QVERIFY(file.remove());
+    game->cmdPrint->click();
+    QVERIFY(!QFile::exists(pdf));
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+// The VoziZavev window: real mouse drags on the grid, the clue list, the
+// clock and its spoken lines, the messages, printing.
+class GameTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void opensWithItsSettingsAndGivesBackTheWords();
+    void noWordsSaysSoAndKeepsTheGridBlank_data();
+    void noWordsSaysSoAndKeepsTheGridBlank();
+    void noDirectionSaysSo();
+    void wordFoundByDraggingEitherWay_data();
+    void wordFoundByDraggingEitherWay();
+    void releaseOnTheStartCellFindsNothing();
+    void onlyStraightLinesAreDrawn();
+    void releaseOutsideTheGridTakesTheLineBack();
+    void foundWordDoesNotCountTwice();
+    void sharedTitleCountsTheUnfoundWord();
+    void exampleClueGetsTheWordFilledIn();
+    void lastWordWinsAndStartsANewGame();
+    void clockCountsDownWithItsSpokenLines();
+    void verdictByTimeLeft_data();
+    void verdictByTimeLeft();
+    void everyNewAfterATimeOutAddsTime();
+    void clueListSelectsWholeEntries();
+    void printHeaderNamesTheSource_data();
+    void printHeaderNamesTheSource();
+    void printingWithoutAPrinterSavesAPdf();
+};
