@@ -113,12 +113,6 @@ int PicBlankPuzzle::gaugeTarget() const
     return std::max(0, fullGaugeHeight + gaugeStep() * (m_wrongGuesses + 1));
 }
 
-bool PicBlankPuzzle::isTried(QChar key) const
-{
-    const QChar c = key == QLatin1Char(' ') ? spaceMarker : key.toUpper();
-    return c.unicode() < m_triedLetters.size() && m_triedLetters[c.unicode()];
-}
-
 void PicBlankPuzzle::rebuildMaskedWord()
 {
     m_maskedWord.clear();

@@ -81,7 +81,6 @@ public:
     bool guessActive() const { return m_guessActive; }
     bool won() const { return m_won; }
     bool lost() const { return m_lost; }
-    bool isTried(QChar key) const;
 
 private:
     static bool isGuessable(QChar c) { return c >= u'A' && c <= u'Z'; }

@@ -28,7 +28,8 @@ QPointer<picBlankGame> start(TestProgramFolder& folder, const QString& word, int
     QPointer<picBlankGame> game = new picBlankGame();
     game->show();
     game->activateWindow();
-    QTest::qWaitFor([&] { return game && game->puzzle().guessActive() && !game->gaugeMoving(); }, 5000);
+    if (!QTest::qWaitFor([&] { return game && game->puzzle().guessActive() && !game->gaugeMoving(); }, 5000))
+        std::printf("the game did not start on %s\n", qPrintable(word));
     return game;
 }
 
@@ -36,7 +37,8 @@ void type(picBlankGame* game, const QString& keys)
 {
     for (QChar key : keys)
         QTest::keyClicks(game->findChild<QWidget*>(QStringLiteral("picHangman")), QString(key));
-    QTest::qWaitFor([&] { return !game->gaugeMoving(); }, 5000);
+    if (!QTest::qWaitFor([&] { return !game->gaugeMoving(); }, 5000))
+        std::printf("the gauge did not settle\n");
 }
 
 bool save(picBlankGame* game, const QString& folder, const QString& name)

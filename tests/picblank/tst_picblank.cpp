@@ -680,7 +680,7 @@ void TestPicBlank::closingDuringAnimationEndsCleanly()
 
     // Closing while the losing guess drains the gauge: the loss is never shown.
     game = startGame(folder, {"run"});
-    QTRY_VERIFY(game->puzzle().guessActive());
+    QTRY_VERIFY(gauge(game)->height() >= 100); // far from empty: the drain takes a while
     typeOn(game, "abcd");
     QVERIFY(game->puzzle().lost());
     game->close();
