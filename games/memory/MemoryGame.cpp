@@ -7,8 +7,8 @@
 #include "app/core/Speech.h"
 #include "app/core/TimeScale.h"
 #include "games/memory/MemoryTileFace.h"
-#include "games/memory/TilePicture.h"
 #include "store/GameWords.h"
+#include "store/PictureFolder.h"
 #include "store/RandomSource.h"
 
 #include <QCloseEvent>
@@ -40,6 +40,8 @@ constexpr QRect quitRect(114, 538, 80, 32);
 constexpr QSize buttonIconSize(18, 18);
 constexpr int highlightWidth = 3;
 constexpr int tilePictureLimit = 80;
+// The error number reported when a tile's picture is missing or unreadable.
+constexpr long pictureNotFound = 53;
 
 constexpr int previewStepMs = 3000;
 constexpr int flyStepMs = 10;
@@ -388,28 +390,19 @@ void MemoryGame::showFaceUp(int tile, int wordIndex, bool inPreview)
 
 bool MemoryGame::showTilePicture(int index, const QString& fileName)
 {
-    QString folder = mainProgram().imageFolder;
-    if (folder.isEmpty())
-        folder = programPath(QStringLiteral("Db/img"));
-    const std::optional<QString> path = tilePicturePath(folder, fileName);
-    if (!path) {
-        reportFatalError(QStringLiteral("The picture name '") + fileName
-                             + QStringLiteral("' does not name a file in the picture folder"),
-                         tilePictureNotFound, QStringLiteral("MemoryGame.showTilePicture"));
-        return false;
-    }
-    QImageReader reader(*path);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
+    // picturePath refuses a stored name that would lead outside the picture
+    // folder.
+    const QString path = picturePath(fileName);
+    QImageReader reader(path);
+    const QImage image = path.isEmpty() ? QImage() : reader.read();
     if (image.isNull()) {
-        reportFatalError(QStringLiteral("The picture ") + fileName + QStringLiteral(" could not be loaded: ")
-                             + reader.errorString(),
-                         tilePictureNotFound, QStringLiteral("MemoryGame.showTilePicture"));
+        reportFatalError(QStringLiteral("The picture ") + fileName + QStringLiteral(" could not be loaded"),
+                         pictureNotFound, QStringLiteral("MemoryGame.showTilePicture"));
         return false;
     }
     QLabel* holder = tiles[index].imageHolder;
     QLabel* box = tiles[index].Image1;
-    QSize size = fitPictureSize(image.size(), tilePictureLimit);
+    QSize size = fittedSize(image.size(), tilePictureLimit);
     // A tall picture also has to fit the tile's height.
     if (size.height() > holder->height())
         size = size.scaled(holder->size(), Qt::KeepAspectRatio);

@@ -3,7 +3,6 @@
 #include "store/RandomSource.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -59,20 +58,6 @@ QColor colourFromSetting(qint64 value)
 {
     const auto bgr = static_cast<quint32>(value) & 0xFFFFFFu;
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
-}
-
-QSize fitPictureSize(QSize picture, int limit)
-{
-    int w = picture.width();
-    int h = picture.height();
-    if (w <= 0 || h <= 0)
-        return QSize(0, 0);
-    if (limit < h || limit < w) {
-        const double factor = w < h ? double(limit) / h : double(limit) / w;
-        w = static_cast<int>(std::lround(w * factor));
-        h = static_cast<int>(std::lround(h * factor));
-    }
-    return QSize(std::max(w, 1), std::max(h, 1));
 }
 
 QRect MemoryLayout::tileRect(int tile, int pairCount)

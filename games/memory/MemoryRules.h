@@ -34,10 +34,6 @@ int badMatchDisplayMs(const QString& answerText);
 // A colour of the settings file, blue x 65536 + green x 256 + red.
 QColor colourFromSetting(qint64 value);
 
-// The longest side of a picture fitted into a tile with limit; the shape is
-// kept and a picture already small enough keeps its size.
-QSize fitPictureSize(QSize picture, int limit);
-
 // Board geometry in pixels at 96 dots per inch.
 struct MemoryLayout
 {

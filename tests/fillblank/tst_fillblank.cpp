@@ -1,0 +1,487 @@
+// FillBlank: the blanked sentence, guesses, the countdown, the won and lost
+// counts in the settings file, and closing the window at any moment.
+//
+// Most tests stretch time so far that no timer fires on its own and play the
+// clock by calling the timer handlers, one call per second; the tests of
+// closing run on real timers at a small time scale.
+#include "app/core/MainProgram.h"
+#include "app/core/TimeScale.h"
+#include "app/core/iniFileAccess.h"
+#include "games/fillblank/FillBlankGame.h"
+#include "games/fillblank/FillBlankRules.h"
+#include "store/RandomSource.h"
+#include "store/TopicStruct.h"
+#include "tests/support/SpeechRecorder.h"
+#include "tests/support/TestProgramFolder.h"
+#include "tests/support/TestPrompts.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// No timer fires by itself during a test at this scale.
+constexpr double frozenTime = 1000.0;
+// Real timers, a second lasting 5 ms.
+constexpr double fastTime = 0.005;
+
+const QString section = QStringLiteral("FillBlankDefaults");
+
+void useTopic(const QString& name)
+{
+    TopicStruct topic;
+    topic.setName(name);
+    mainProgram().topics = {topic};
+    mainProgram().currentTopic = 0;
+    mainProgram().wordSource = 1;
+}
+
+template<typename T = QWidget>
+T* child(QWidget* game, const char* name)
+{
+    T* found = game->findChild<T*>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+QString text(QWidget* game, const char* name)
+{
+    return child<QLabel>(game, name)->text();
+}
+
+// The clock: one call is one second of the timer.
+void tick(FillBlankGame* game, void (FillBlankGame::*timer)(), int seconds = 1)
+{
+    for (int i = 0; i < seconds; ++i)
+        (game->*timer)();
+}
+
+void type(FillBlankGame* game, const QString& guess)
+{
+    auto* box = child<QLineEdit>(game, "txtGuess");
+    box->clear();
+    QTest::keyClicks(box, guess);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+} // namespace
+
+class TestFillBlank : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Opens the window as the games button does and waits for the first
+    // round to start (or for the window to give up).
+    QPointer<FillBlankGame> open()
+    {
+        QPointer<FillBlankGame> game = new FillBlankGame();
+        game->show();
+        const bool started = QTest::qWaitFor(
+            [&] { return !game || !game->isVisible() || child<QLabel>(game, "lblReady")->isVisible(); }, 5000);
+        if (!started)
+            qWarning("the game did not start");
+        return game;
+    }
+
+    // Opens the window and plays the three-second stop light.
+    QPointer<FillBlankGame> openAndGo()
+    {
+        QPointer<FillBlankGame> game = open();
+        if (game)
+            tick(game, &FillBlankGame::Timer2_Timer, 3);
+        return game;
+    }
+
+    std::unique_ptr<TestProgramFolder> folder;
+    std::unique_ptr<TestPrompts> prompts;
+    std::unique_ptr<SpeechRecorder> speech;
+
+private Q_SLOTS:
+    void init()
+    {
+        folder = std::make_unique<TestProgramFolder>(QStringLiteral("fillblank.sql"));
+        QVERIFY(folder->isValid());
+        prompts = std::make_unique<TestPrompts>();
+        speech = std::make_unique<SpeechRecorder>();
+        setTimeScale(frozenTime);
+    }
+
+    void cleanup()
+    {
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget* w : windows)
+            delete w;
+        speech.reset();
+        prompts.reset();
+        folder.reset();
+    }
+
+    void blanking_data()
+    {
+        QTest::addColumn<QString>("example");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("at the start, capitalised") << "Cart is here." << "cart" << "________ is here.";
+        QTest::newRow("inside, four letters show as eight") << "Put the cart by the door." << "cart"
+                                                            << "Put the ________ by the door.";
+        QTest::newRow("twice, with different capitals") << "Tea is hot, so drink your TEA slowly." << "tea"
+                                                        << "______ is hot, so drink your ______ slowly.";
+        QTest::newRow("a word with a space") << "Children love ice cream in summer." << "ice cream"
+                                             << "Children love __________________ in summer.";
+        QTest::newRow("an example with its own underscores") << "Write cat in the box: _." << "cat"
+                                                             << "Write ______ in the box: __.";
+        QTest::newRow("a word made of underscores") << "a _ b" << "_" << "a __ b";
+    }
+
+    void blanking()
+    {
+        QFETCH(QString, example);
+        QFETCH(QString, word);
+        QFETCH(QString, shown);
+        QCOMPARE(blankSentence(example, word.toUpper()), shown);
+    }
+
+    void keepsCorrectBeginning_data()
+    {
+        QTest::addColumn<QString>("guess");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("c a t for cart") << "cat" << "ca";
+        QTest::newRow("kept as typed") << "CArx" << "CAr";
+        QTest::newRow("first letter wrong") << "xart" << "";
+        QTest::newRow("too long") << "carts" << "cart";
+        QTest::newRow("nothing typed") << "" << "";
+    }
+
+    void keepsCorrectBeginning()
+    {
+        QFETCH(QString, guess);
+        QFETCH(QString, kept);
+        QCOMPARE(correctBeginning(guess, QStringLiteral("CART")), kept);
+    }
+
+    void timeText_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ten seconds") << 10 << "0:10";
+        QTest::newRow("none left") << 0 << "0:00";
+        QTest::newRow("over a minute") << 65 << "1:05";
+        QTest::newRow("ten minutes") << 600 << "10:00";
+    }
+
+    void timeText()
+    {
+        QFETCH(int, seconds);
+        QFETCH(QString, shown);
+        QCOMPARE(::timeText(seconds), shown);
+    }
+
+    void stopLightThenSentence()
+    {
+        QPointer<FillBlankGame> game = open();
+        QVERIFY(game);
+        QCOMPARE(text(game, "lblReady"), QStringLiteral("Ready"));
+        QVERIFY(!child(game, "txtGuess")->isVisible());
+        QVERIFY(!child(game, "lblSent")->isVisible());
+        tick(game, &FillBlankGame::Timer2_Timer);
+        QCOMPARE(text(game, "lblReady"), QStringLiteral("Set"));
+        tick(game, &FillBlankGame::Timer2_Timer);
+        QCOMPARE(text(game, "lblReady"), QStringLiteral("Go!"));
+        QVERIFY(child(game, "lblReady")->isVisible());
+        tick(game, &FillBlankGame::Timer2_Timer);
+        QVERIFY(!child(game, "lblReady")->isVisible());
+        QVERIFY(!child(game, "StopLightFrame")->isVisible());
+        QVERIFY(child(game, "txtGuess")->isVisible());
+        QCOMPARE(text(game, "lblSent"), QStringLiteral("Put the ________ by the door."));
+        QVERIFY(prompts->records.isEmpty());
+    }
+
+    // With "Time" 10 the display runs 0:10 .. 0:00 and the question comes one
+    // tick later; the lost round counts once, whatever the answer.
+    void countdownThenQuestion_data()
+    {
+        QTest::addColumn<bool>("goOn");
+        QTest::newRow("Yes: a new round") << true;
+        QTest::newRow("No: the window closes, nothing saved") << false;
+    }
+
+    void countdownThenQuestion()
+    {
+        QFETCH(bool, goOn);
+        writeSetting(section, QStringLiteral("Time"), QStringLiteral("10"));
+        QPointer<FillBlankGame> game = openAndGo();
+        QVERIFY(game);
+        QCOMPARE(text(game, "lblTime"), QStringLiteral("0:10"));
+        for (int left = 9; left >= 0; --left) {
+            tick(game, &FillBlankGame::Timer1_Timer);
+            QCOMPARE(text(game, "lblTime"), QStringLiteral("0:%1").arg(left, 2, 10, QLatin1Char('0')));
+        }
+        QVERIFY(prompts->records.isEmpty());
+
+        prompts->messageAnswers.enqueue(goOn ? PromptAnswer::Yes : PromptAnswer::No);
+        tick(game, &FillBlankGame::Timer1_Timer);
+        QCOMPARE(prompts->messages(), QStringList{QStringLiteral("You lose!\nContinue anyway?")});
+        QCOMPARE(prompts->records.first().buttons, PromptButtons::YesNo);
+        QCOMPARE(prompts->records.first().icon, PromptIcon::None);
+        QCOMPARE(prompts->records.first().title, QStringLiteral("Glossaroo Rado"));
+        if (goOn) {
+            QVERIFY(game);
+            QCOMPARE(text(game, "lblLost"), QStringLiteral("1"));
+            QVERIFY(child(game, "lblReady")->isVisible());
+            QVERIFY(!child(game, "lblTime")->isVisible());
+        } else {
+            QTRY_VERIFY(game.isNull());
+            QCOMPARE(readSetting(section, QStringLiteral("GamesLost"), QString()), QStringLiteral("0"));
+        }
+    }
+
+    void wrongGuessKeepsCorrectBeginning()
+    {
+        QPointer<FillBlankGame> game = openAndGo();
+        QVERIFY(game);
+        type(game, QStringLiteral("cat"));
+        QCOMPARE(prompts->messages(), QStringList{QStringLiteral("Try again")});
+        auto* box = child<QLineEdit>(game, "txtGuess");
+        QCOMPARE(box->text(), QStringLiteral("ca"));
+        QCOMPARE(box->cursorPosition(), 2);
+        QCOMPARE(text(game, "lblLost"), QStringLiteral("1"));
+        QCOMPARE(text(game, "lblWon"), QStringLiteral("0"));
+        QVERIFY(speech->spoken.isEmpty());
+    }
+
+    // A correct answer in any case: "Correct!", one more won, the word said
+    // (its pronunciation spelling, else the word in lower case), a two-second
+    // pause in which Enter does nothing, then the next round's stop light.
+    void correctAnswer_data()
+    {
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QString>("guess");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no pronunciation spelling") << "Shop" << "CaRt" << "cart";
+        QTest::newRow("with pronunciation spelling") << "Army" << "colonel" << "kernel";
+    }
+
+    void correctAnswer()
+    {
+        QFETCH(QString, topic);
+        QFETCH(QString, guess);
+        QFETCH(QString, said);
+        useTopic(topic);
+        QPointer<FillBlankGame> game = openAndGo();
+        QVERIFY(game);
+        type(game, guess);
+        QCOMPARE(prompts->messages(), QStringList{QStringLiteral("Correct!")});
+        QCOMPARE(text(game, "lblWon"), QStringLiteral("1"));
+        QCOMPARE(speech->spoken, QStringList{said});
+        QVERIFY(child<QLineEdit>(game, "txtGuess")->text().isEmpty());
+        QVERIFY(!game->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+
+        QTest::keyClick(child(game, "txtGuess"), Qt::Key_Return);
+        QCOMPARE(prompts->records.size(), 1);
+        QCOMPARE(text(game, "lblLost"), QStringLiteral("0"));
+
+        tick(game, &FillBlankGame::Timer2_Timer);
+        QVERIFY(!child(game, "lblReady")->isVisible());
+        tick(game, &FillBlankGame::Timer2_Timer);
+        QVERIFY(child(game, "lblReady")->isVisible());
+        QCOMPARE(text(game, "lblReady"), QStringLiteral("Ready"));
+        QCOMPARE(text(game, "lblWon"), QStringLiteral("1"));
+    }
+
+    void newGameCountsLossOnlyWhenTimed_data()
+    {
+        QTest::addColumn<QString>("timed");
+        QTest::addColumn<QString>("lost");
+        QTest::newRow("timed") << "1" << "1";
+        QTest::newRow("untimed") << "0" << "0";
+    }
+
+    void newGameCountsLossOnlyWhenTimed()
+    {
+        QFETCH(QString, timed);
+        QFETCH(QString, lost);
+        writeSetting(section, QStringLiteral("TimedGame"), timed);
+        QPointer<FillBlankGame> game = openAndGo();
+        QVERIFY(game);
+        QCOMPARE(text(game, "lblTime"), timed == QLatin1String("1") ? QStringLiteral("0:10") : QStringLiteral("Untimed"));
+        QTest::mouseClick(child(game, "cmdNewGame"), Qt::LeftButton);
+        QCOMPARE(text(game, "lblLost"), lost);
+        QVERIFY(child(game, "lblReady")->isVisible());
+        QVERIFY(prompts->records.isEmpty());
+    }
+
+    // Quit saves both counts (with the running timed round lost); the
+    // window's close box saves nothing.
+    void quitSavesCloseBoxDoesNot_data()
+    {
+        QTest::addColumn<bool>("quit");
+        QTest::addColumn<QString>("won");
+        QTest::addColumn<QString>("lost");
+        QTest::newRow("Quit") << true << "4" << "9";
+        QTest::newRow("close box") << false << "3" << "7";
+    }
+
+    void quitSavesCloseBoxDoesNot()
+    {
+        QFETCH(bool, quit);
+        QFETCH(QString, won);
+        QFETCH(QString, lost);
+        writeSetting(section, QStringLiteral("GamesWon"), QStringLiteral("3"));
+        writeSetting(section, QStringLiteral("GamesLost"), QStringLiteral("7"));
+        QPointer<FillBlankGame> game = openAndGo();
+        QVERIFY(game);
+        QCOMPARE(text(game, "lblWon"), QStringLiteral("3"));
+        type(game, QStringLiteral("cart"));
+        tick(game, &FillBlankGame::Timer2_Timer, 2 + 3);
+        type(game, QStringLiteral("x"));
+        QCOMPARE(text(game, "lblWon"), QStringLiteral("4"));
+        QCOMPARE(text(game, "lblLost"), QStringLiteral("8"));
+        if (quit)
+            QTest::mouseClick(child(game, "cmdCancel"), Qt::LeftButton);
+        else
+            game->close();
+        QTRY_VERIFY(game.isNull());
+        QCOMPARE(readSetting(section, QStringLiteral("GamesWon"), QString()), won);
+        QCOMPARE(readSetting(section, QStringLiteral("GamesLost"), QString()), lost);
+    }
+
+    // The next window shows the counts the last one saved.
+    void countsShownAgainNextTime()
+    {
+        QPointer<FillBlankGame> game = openAndGo();
+        QVERIFY(game);
+        type(game, QStringLiteral("cart"));
+        QTest::mouseClick(child(game, "cmdCancel"), Qt::LeftButton);
+        QTRY_VERIFY(game.isNull());
+        game = open();
+        QVERIFY(game);
+        QCOMPARE(text(game, "lblWon"), QStringLiteral("1"));
+        QCOMPARE(text(game, "lblLost"), QStringLiteral("0"));
+    }
+
+    // After a round ran out, the first correct answer in an untimed round is
+    // late and not counted; the ones after it count again.
+    void lateAnswerAfterTimeOut()
+    {
+        QPointer<FillBlankGame> game = openAndGo();
+        QVERIFY(game);
+        child<QAbstractButton>(game, "chkTimed")->setChecked(false);
+        prompts->messageAnswers.enqueue(PromptAnswer::Yes);
+        tick(game, &FillBlankGame::Timer1_Timer, 11);
+        tick(game, &FillBlankGame::Timer2_Timer, 3);
+        QCOMPARE(text(game, "lblTime"), QStringLiteral("Untimed"));
+        type(game, QStringLiteral("cart"));
+        QCOMPARE(prompts->messages().last(), QStringLiteral("Took you long enough"));
+        QCOMPARE(text(game, "lblWon"), QStringLiteral("0"));
+        tick(game, &FillBlankGame::Timer2_Timer, 2 + 3);
+        type(game, QStringLiteral("cart"));
+        QCOMPARE(prompts->messages().last(), QStringLiteral("Correct!"));
+        QCOMPARE(text(game, "lblWon"), QStringLiteral("1"));
+        QCOMPARE(text(game, "lblLost"), QStringLiteral("1"));
+    }
+
+    // Words whose example lacks them are reported, each at most once a
+    // round, and the round goes on with a word that can be played.
+    void missingWordReportedOncePerRound()
+    {
+        useTopic(QStringLiteral("Mixed"));
+        QPointer<FillBlankGame> game = open();
+        int reported = 0;
+        for (int round = 0; round < 8; ++round) {
+            QVERIFY(game);
+            QVERIFY(child(game, "lblReady")->isVisible());
+            const QStringList messages = prompts->messages();
+            QCOMPARE(QSet<QString>(messages.cbegin(), messages.cend()).size(), messages.size());
+            for (const QString& m : messages) {
+                QVERIFY2(m == QLatin1String("The example 'I ride to school.' does not contain the word 'BIKE'!")
+                             || m == QLatin1String("The example 'We drive to town.' does not contain the word 'CAR'!"),
+                         qPrintable(m));
+            }
+            reported += messages.size();
+            tick(game, &FillBlankGame::Timer2_Timer, 3);
+            QCOMPARE(text(game, "lblSent"), QStringLiteral("The ______ is late again."));
+            prompts->clear();
+            QTest::mouseClick(child(game, "cmdNewGame"), Qt::LeftButton);
+        }
+        QVERIFY(reported > 0);
+    }
+
+    // With no word to play the game says so once and closes, instead of
+    // drawing for ever.
+    void noWordToPlay_data()
+    {
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no words") << "Nowhere" << "Sorry, you do not have any words to play the FillBlank game!";
+        QTest::newRow("no example contains its word")
+            << "Broken" << "Sorry, none of your words appears in its own example, so there is no sentence to fill in!";
+    }
+
+    void noWordToPlay()
+    {
+        QFETCH(QString, topic);
+        QFETCH(QString, message);
+        useTopic(topic);
+        QPointer<FillBlankGame> game = open();
+        QTRY_VERIFY(game.isNull());
+        QCOMPARE(prompts->messages(), QStringList{message});
+    }
+
+    // Closing in the middle of a wait ends it: no timer fires into the
+    // closed window, no message comes after, nothing is saved.
+    void closingAtAnyMoment_data()
+    {
+        QTest::addColumn<int>("phase");
+        QTest::newRow("stop light") << 0;
+        QTest::newRow("countdown") << 1;
+        QTest::newRow("pause after a correct answer") << 2;
+    }
+
+    void closingAtAnyMoment()
+    {
+        QFETCH(int, phase);
+        writeSetting(section, QStringLiteral("Time"), QStringLiteral("2"));
+        if (phase == 0)
+            setTimeScale(fastTime);
+        QPointer<FillBlankGame> game = open();
+        QVERIFY(game);
+        if (phase >= 1) {
+            tick(game, &FillBlankGame::Timer2_Timer, 2);
+            // The timers started from here on run for real.
+            setTimeScale(fastTime);
+            tick(game, &FillBlankGame::Timer2_Timer);
+            QVERIFY(child(game, "txtGuess")->isVisible());
+        }
+        if (phase == 2)
+            type(game, QStringLiteral("cart"));
+        const qsizetype shown = prompts->records.size();
+        const QString settings = folder->settingsText();
+        game->close();
+        QTRY_VERIFY(game.isNull());
+        QTest::qWait(100);
+        QCOMPARE(prompts->records.size(), shown);
+        QCOMPARE(folder->settingsText(), settings);
+    }
+
+    // On real timers a round plays by itself: stop light, countdown and the
+    // question when the time is up.
+    void roundRunsOnItsTimers()
+    {
+        writeSetting(section, QStringLiteral("Time"), QStringLiteral("2"));
+        setTimeScale(fastTime);
+        prompts->messageAnswers.enqueue(PromptAnswer::No);
+        QPointer<FillBlankGame> game = open();
+        QTRY_VERIFY(game.isNull());
+        QCOMPARE(prompts->messages(), QStringList{QStringLiteral("You lose!\nContinue anyway?")});
+    }
+};
+
+QTEST_MAIN(TestFillBlank)
+#include "tst_fillblank.moc"
