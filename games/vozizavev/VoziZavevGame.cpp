@@ -707,6 +707,7 @@ void VoziZavevGame::moveFoundEntry(int k)
         if (wrappedItemData(lstWords, row) == k)
             lstWords->item(row)->setToolTip(m_lblWord[k - 1].toolTip);
     }
+    lstWords->setCurrentRow(-1, QItemSelectionModel::Clear);
 }
 
 void VoziZavevGame::gameWon()

@@ -1,0 +1,86 @@
+// Saves the screenshots of the VoziZavev window: vozizavev_shots <folder>.
+// Runs on a temporary program folder made from the VoziZavev test notebook.
+
+#include "app/core/MainProgram.h"
+#include "app/core/iniFileAccess.h"
+#include "games/vozizavev/LetterGrid.h"
+#include "games/vozizavev/VoziZavevGame.h"
+#include "tests/support/TestProgramFolder.h"
+#include "tests/support/TestPrompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <QTextStream>
+
+namespace {
+
+QPoint centre(VoziZavevGame* game, int cell)
+{
+    return game->lbl->cellRect(cell).center();
+}
+
+void drag(VoziZavevGame* game, int from, int to, bool release)
+{
+    QTest::mousePress(game->lbl, Qt::LeftButton, {}, centre(game, from));
+    QTest::mouseMove(game->lbl, centre(game, to));
+    if (release)
+        QTest::mouseRelease(game->lbl, Qt::LeftButton, {}, centre(game, to));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("GLOSSAROO_FIXTURES"))
+        qputenv("GLOSSAROO_FIXTURES", GLOSSAROO_SOURCE_FIXTURES);
+    if (!qEnvironmentVariableIsSet("GLOSSAROO_RESOURCES"))
+        qputenv("GLOSSAROO_RESOURCES", GLOSSAROO_SOURCE_RESOURCES);
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    const QDir out(args.size() > 1 ? args[1] : QStringLiteral("vozizavev-shots"));
+    QDir().mkpath(out.path());
+    TestProgramFolder folder(QStringLiteral("vozizavev.sql"));
+    if (!folder.isValid())
+        return 1;
+    TestPrompts prompts;
+    VoziZavevGame::setPrinterLookup([] { return QString(); });
+    writeSetting(QStringLiteral("VoziZavevDefaults"), QStringLiteral("ListExample"), QStringLiteral("True"));
+    QTextStream log(stdout);
+
+    auto* game = new VoziZavevGame();
+    game->show();
+    game->Form_Activate();
+    QTest::qWait(100);
+
+    const auto save = [&](const QString& name) {
+        const QString file = out.filePath(name);
+        game->grab().save(file);
+        log << file << '\n';
+    };
+
+    game->setCreatingView(false);
+    QTest::qWait(50);
+    save(QStringLiteral("vozizavev-1-creating.png"));
+    game->setCreatingView(true);
+
+    const auto cells = [&](int k) { return game->puzzle().words[k - 1].cells(game->puzzle().rows); };
+    drag(game, cells(1).first(), cells(1).last(), true);
+    drag(game, cells(2).last(), cells(2).first(), true);
+    const QVector<int> third = cells(3);
+    drag(game, third.first(), third[third.size() / 2], false);
+    QTest::qWait(50);
+    save(QStringLiteral("vozizavev-2-play-two-found-dragging.png"));
+    QTest::mouseRelease(game->lbl, Qt::LeftButton, {}, centre(game, third[third.size() / 2]));
+
+    const QString pdf = out.filePath(QStringLiteral("vozizavev-3-printed.pdf"));
+    prompts.fileAnswers.enqueue(pdf);
+    game->cmdPrint->click();
+    log << pdf << '\n';
+    const QString page = out.filePath(QStringLiteral("vozizavev-3-printed-page.png"));
+    game->pageImage().save(page);
+    log << page << '\n';
+    game->close();
+    return 0;
+}
