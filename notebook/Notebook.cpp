@@ -8,6 +8,7 @@
 namespace {
 QPointer<PipWindow> window;
 QPointer<AddWordWizard> wizard;
+std::function<void()> helpOpener;
 }
 
 void showNotebookWindow()
@@ -31,4 +32,20 @@ void showAddWordWizard()
     wizard->show();
     wizard->raise();
     wizard->activateWindow();
+}
+
+QWidget* addWordWizardWindow()
+{
+    return wizard && wizard->isVisible() ? wizard.data() : nullptr;
+}
+
+void setHelpOpener(std::function<void()> opener)
+{
+    helpOpener = std::move(opener);
+}
+
+void openHelp()
+{
+    if (helpOpener)
+        helpOpener();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 // Entry points the rest of the program uses to reach the notebook windows.
@@ -10,3 +12,10 @@ void showNotebookWindow();
 QWidget* notebookWindow();
 // Shows the Add Word Wizard, not modal.
 void showAddWordWizard();
+// The Add Word Wizard while it is open, otherwise nullptr.
+QWidget* addWordWizardWindow();
+
+// How the notebook's help button and F1 open the help pages; the program
+// sets it at start. Without one the help button does nothing.
+void setHelpOpener(std::function<void()> opener);
+void openHelp();

@@ -1,0 +1,75 @@
+#include "notebook/SummaryTab.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+namespace {
+
+QLabel* captionFor(const QString& text, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QListWidget* makeList(const QString& name, const QString& toolTip, QWidget* parent)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setToolTip(toolTip);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSortingEnabled(false);
+    list->setUniformItemSizes(true);
+    return list;
+}
+
+} // namespace
+
+SummaryTab::SummaryTab(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("SummaryTab"));
+
+    TopicsPopup = new QComboBox(this);
+    TopicsPopup->setObjectName(QStringLiteral("TopicsPopup"));
+    TopicsPopup->setToolTip(QStringLiteral("choose a new Topic"));
+    TopicsPopup->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    TopicsPopup->setMinimumContentsLength(24);
+    WordsList = makeList(QStringLiteral("WordsList"), QStringLiteral("right click to speak..."), this);
+    HotList = makeList(QStringLiteral("HotList"), QStringLiteral("important Words"), this);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(captionFor(QStringLiteral("Topics"), TopicsPopup, this), 0, 0);
+    grid->addWidget(TopicsPopup, 1, 0);
+    grid->addWidget(captionFor(QStringLiteral("Words"), WordsList, this), 2, 0);
+    grid->addWidget(WordsList, 3, 0);
+    grid->addWidget(captionFor(QStringLiteral("Hotlist"), HotList, this), 2, 1);
+    grid->addWidget(HotList, 3, 1);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
+    grid->setRowStretch(3, 1);
+
+    setTabOrder(TopicsPopup, WordsList);
+    setTabOrder(WordsList, HotList);
+}
+
+int SummaryTab::selectedRow(const QListWidget* list)
+{
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+void SummaryTab::fillList(QListWidget* list, const QStringList& titles)
+{
+    const QSignalBlocker quiet(list);
+    list->clear();
+    list->addItems(titles);
+    list->setCurrentRow(-1);
+    list->clearSelection();
+}

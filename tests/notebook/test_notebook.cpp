@@ -1,0 +1,982 @@
+// The notebook window, driven through its real widgets offscreen: window
+// states, the Summary tab's lists and confirmations, editing and creating
+// words in the Detail tab, pictures, speaking and the keyboard shortcuts.
+
+#include "app/core/MainProgram.h"
+#include "notebook/DetailTab.h"
+#include "notebook/Notebook.h"
+#include "notebook/PipWindow.h"
+#include "notebook/SummaryTab.h"
+#include "pictures/imageUtilities.h"
+#include "store/OpenRow.h"
+#include "store/TopicManager.h"
+#include "tests/support/SpeechRecorder.h"
+#include "tests/support/TestProgramFolder.h"
+#include "tests/support/TestPrompts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+const QStringList toolbarKeys = {"hotlistButton", "wizardButton",     "optionsButton", "helpButton",
+                                 "addTopicButton", "deleteTopicButton", "addWordButton", "deleteWordButton",
+                                 "gameButton"};
+
+// One notebook window on a temporary program folder, with prompts and speech
+// recorded.
+struct Notebook
+{
+    explicit Notebook(const QString& fixture = QStringLiteral("small.sql"), int allowDelete = 1)
+        : folder(fixture)
+    {
+        QVERIFY(folder.isValid());
+        MainProgram& mp = mainProgram();
+        mp.allowDeleteWordsTopics = allowDelete;
+        mp.allowAddRemoveHotlist = 1;
+        mp.hotlistMax = 30;
+        mp.defaultGame = QStringLiteral("Memory");
+        mp.endProcess = [this] { ++exits; };
+        loadTopics();
+        window = std::make_unique<PipWindow>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    SummaryTab* summary() const { return window->summary(); }
+    DetailTab* detail() const { return window->detail(); }
+    QTabWidget* tabs() const { return window->tabs(); }
+
+    QStringList enabledButtons() const
+    {
+        QStringList keys;
+        for (const QString& key : toolbarKeys) {
+            if (window->button(key)->isEnabled())
+                keys.append(key);
+        }
+        return keys;
+    }
+
+    // Clicks a toolbar button the way the learner does.
+    void click(const QString& key) const
+    {
+        auto* button = window->findChild<QToolButton*>(key);
+        QVERIFY2(button, qPrintable(key));
+        QVERIFY2(button->isVisible(), qPrintable(key));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    }
+
+    static void clickRow(QListWidget* list, const QString& title, bool twice = false)
+    {
+        const QList<QListWidgetItem*> found = list->findItems(title, Qt::MatchExactly);
+        QVERIFY2(found.size() == 1, qPrintable(title));
+        list->scrollToItem(found.first());
+        const QPoint centre = list->visualItemRect(found.first()).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+        if (twice)
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+    }
+
+    void chooseTopic(const QString& name) const
+    {
+        QComboBox* topics = summary()->TopicsPopup;
+        const int row = topics->findText(name, Qt::MatchStartsWith);
+        QVERIFY2(row >= 0, qPrintable(name));
+        topics->setCurrentIndex(row);
+    }
+
+    // Opens a word of a topic in the Detail tab, locked.
+    void openWord(const QString& topic, const QString& title) const
+    {
+        chooseTopic(topic);
+        clickRow(summary()->WordsList, title, true);
+        QCOMPARE(tabs()->currentIndex(), 1);
+    }
+
+    void unlock() const
+    {
+        click(QStringLiteral("recordLockButton"));
+        QVERIFY(mainProgram().wordUnlocked);
+    }
+
+    QString selectedTitle(QListWidget* list) const
+    {
+        const int row = SummaryTab::selectedRow(list);
+        return row < 0 ? QString() : list->item(row)->text();
+    }
+
+    QStringList rows(const QString& sql) const { return folder.rows(sql); }
+
+    TestProgramFolder folder;
+    TestPrompts prompts;
+    SpeechRecorder speech;
+    int exits = 0;
+    std::unique_ptr<PipWindow> window;
+};
+
+QString makeImage(const QTemporaryDir& dir, const QString& name, QSize size, const char* format)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString path = dir.filePath(name);
+    image.save(path, format);
+    return path;
+}
+
+} // namespace
+
+class TestNotebook : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void windowStates_data();
+    void windowStates();
+    void addTopic_data();
+    void addTopic();
+    void deleteWord();
+    void deleteWordWhosePictureIsGone();
+    void deleteTopic_data();
+    void deleteTopic();
+    void hotlistEntryOfAnotherTopic();
+    void hotlistButtonStoresTheFlag();
+    void relockWithoutChange();
+    void saveEdit_data();
+    void saveEdit();
+    void refusedNames_data();
+    void refusedNames();
+    void longNameSavedAs50();
+    void newWordSaved();
+    void newWordDiscarded_data();
+    void newWordDiscarded();
+    void leavingAnEdit_data();
+    void leavingAnEdit();
+    void addPicture_data();
+    void addPicture();
+    void unreadablePictureRefused();
+    void removePicture_data();
+    void removePicture();
+    void rightClickSpeaks_data();
+    void rightClickSpeaks();
+    void shortcutsFollowTheirButtons_data();
+    void shortcutsFollowTheirButtons();
+    void closingSavesSettings();
+};
+
+// ---------------------------------------------------------------------------
+// Window states
+
+void TestNotebook::windowStates_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("allowDelete");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::addColumn<bool>("summaryTab");
+    QTest::addColumn<bool>("detailTab");
+
+    const QString small = QStringLiteral("small.sql");
+    const QStringList browsing = {"wizardButton", "optionsButton", "helpButton", "addTopicButton", "addWordButton",
+                                  "gameButton"};
+    const auto with = [](QStringList keys, const QStringList& more) {
+        keys += more;
+        QStringList ordered;
+        for (const QString& key : toolbarKeys) {
+            if (keys.contains(key))
+                ordered.append(key);
+        }
+        return ordered;
+    };
+
+    QTest::newRow("no topics at all") << QStringLiteral("notebook-empty.sql") << 1 << "" << 4
+                                      << QStringList{"optionsButton", "helpButton", "addTopicButton"} << false
+                                      << false;
+    QTest::newRow("words, none selected") << small << 1 << "" << 2 << with(browsing, {"deleteTopicButton"}) << true
+                                          << false;
+    QTest::newRow("words, none selected, delete off") << small << 0 << "" << 2 << browsing << true << false;
+    QTest::newRow("word selected") << small << 1 << "select" << 2
+                                   << with(browsing, {"hotlistButton", "deleteTopicButton", "deleteWordButton"})
+                                   << true << true;
+    QTest::newRow("word selected, delete off") << small << 0 << "select" << 2 << with(browsing, {"hotlistButton"})
+                                               << true << true;
+    QTest::newRow("word shown locked") << small << 1 << "select,unlock,lock" << 1
+                                       << with(browsing, {"hotlistButton", "deleteTopicButton", "deleteWordButton"})
+                                       << true << true;
+    QTest::newRow("word shown locked, delete off") << small << 0 << "select,unlock,lock" << 1
+                                                   << with(browsing, {"hotlistButton"}) << true << true;
+    QTest::newRow("editing") << small << 1 << "select,unlock" << 0
+                             << QStringList{"hotlistButton", "helpButton"} << false << true;
+    QTest::newRow("editing, delete off") << small << 0 << "select,unlock" << 0
+                                         << QStringList{"hotlistButton", "helpButton"} << false << true;
+    QTest::newRow("creating a word") << small << 1 << "new" << 0 << QStringList{"hotlistButton", "helpButton"}
+                                     << false << true;
+    const QStringList emptyTopic = {"wizardButton", "optionsButton", "helpButton", "addTopicButton",
+                                    "deleteTopicButton", "addWordButton"};
+    QTest::newRow("empty topic") << small << 1 << "empty" << 3 << emptyTopic << true << false;
+    QTest::newRow("empty topic, delete off") << small << 0 << "empty" << 3 << emptyTopic << true << false;
+    // An empty topic's delete button stays usable until there are no topics.
+    QTest::newRow("back from an empty topic, delete off")
+        << small << 0 << "empty,food" << 2 << with(browsing, {"deleteTopicButton"}) << true << false;
+}
+
+void TestNotebook::windowStates()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, allowDelete);
+    QFETCH(QString, steps);
+    QFETCH(int, state);
+    QFETCH(QStringList, enabled);
+    QFETCH(bool, summaryTab);
+    QFETCH(bool, detailTab);
+
+    Notebook book(fixture, allowDelete);
+    for (const QString& step : steps.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (step == QLatin1String("select")) {
+            book.chooseTopic(QStringLiteral("Food"));
+            Notebook::clickRow(book.summary()->WordsList, QStringLiteral("bread"));
+            book.tabs()->setCurrentIndex(1);
+        } else if (step == QLatin1String("unlock") || step == QLatin1String("lock")) {
+            book.click(QStringLiteral("recordLockButton"));
+        } else if (step == QLatin1String("new")) {
+            book.click(QStringLiteral("addWordButton"));
+        } else if (step == QLatin1String("empty")) {
+            book.chooseTopic(QStringLiteral("Empty Topic"));
+        } else if (step == QLatin1String("food")) {
+            book.chooseTopic(QStringLiteral("Food"));
+        }
+    }
+    QCOMPARE(mainProgram().pipWindowState, state);
+    QCOMPARE(book.enabledButtons(), enabled);
+    QCOMPARE(book.tabs()->isTabEnabled(0), summaryTab);
+    QCOMPARE(book.tabs()->isTabEnabled(1), detailTab);
+    QVERIFY(book.prompts.records.isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// Summary tab: topics, words, hotlist
+
+void TestNotebook::addTopic_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<std::optional<QString>>("answer");
+    QTest::addColumn<QStringList>("topicRows");
+    QTest::addColumn<QString>("shownTopic");
+    QTest::addColumn<int>("state");
+
+    const QString sixty = QString(60, QLatin1Char('x'));
+    const QString empty = QStringLiteral("notebook-empty.sql");
+    QTest::newRow("first topic") << empty << std::optional<QString>(QStringLiteral("Food")) << QStringList{"Food"}
+                                 << "Food (0)" << 3;
+    QTest::newRow("blanks around the name") << empty << std::optional<QString>(QStringLiteral("  Food  "))
+                                            << QStringList{"Food"} << "Food (0)" << 3;
+    QTest::newRow("blanks only") << empty << std::optional<QString>(QStringLiteral("   ")) << QStringList{} << ""
+                                 << 4;
+    QTest::newRow("cancelled") << empty << std::optional<QString>() << QStringList{} << "" << 4;
+    QTest::newRow("60 characters") << empty << std::optional<QString>(sixty) << QStringList{sixty.left(50)}
+                                   << sixty.left(50) + " (0)" << 3;
+    QTest::newRow("existing name in other capitals")
+        << "small.sql" << std::optional<QString>(QStringLiteral("drink"))
+        << QStringList{"Children's Games", "Drink", "Empty Topic", "Food"} << "Children's Games (2)" << 2;
+}
+
+void TestNotebook::addTopic()
+{
+    QFETCH(QString, fixture);
+    QFETCH(std::optional<QString>, answer);
+    QFETCH(QStringList, topicRows);
+    QFETCH(QString, shownTopic);
+    QFETCH(int, state);
+
+    Notebook book(fixture);
+    book.prompts.inputAnswers.enqueue(answer);
+    book.click(QStringLiteral("addTopicButton"));
+
+    QCOMPARE(book.prompts.records.size(), 1);
+    QCOMPARE(book.prompts.records[0].kind, QStringLiteral("input"));
+    QCOMPARE(book.prompts.records[0].text, QStringLiteral("Enter a new topic name:"));
+    QCOMPARE(book.rows(QStringLiteral("SELECT topicName FROM Topics ORDER BY topicName")), topicRows);
+    QCOMPARE(book.summary()->TopicsPopup->currentText(), shownTopic);
+    QCOMPARE(mainProgram().pipWindowState, state);
+    if (state == 3) {
+        QCOMPARE(book.summary()->WordsList->count(), 0);
+        QVERIFY(book.window->button(QStringLiteral("addWordButton"))->isEnabled());
+    }
+}
+
+void TestNotebook::deleteWord()
+{
+    Notebook book;
+    QImage(40, 30, QImage::Format_RGB32).save(book.folder.imagePath() + "/apple1.bmp");
+    book.chooseTopic(QStringLiteral("Food"));
+    Notebook::clickRow(book.summary()->WordsList, QStringLiteral("apple"));
+    QCOMPARE(book.selectedTitle(book.summary()->HotList), QStringLiteral("apple"));
+
+    book.prompts.messageAnswers.enqueue(PromptAnswer::No);
+    book.prompts.messageAnswers.enqueue(PromptAnswer::Yes);
+    book.click(QStringLiteral("deleteWordButton"));
+    QCOMPARE(book.rows("SELECT name FROM Words WHERE wordnumber = 1"), QStringList{"apple"});
+    book.click(QStringLiteral("deleteWordButton"));
+
+    QCOMPARE(book.prompts.records.size(), 2);
+    const TestPrompts::Record& asked = book.prompts.records[1];
+    QCOMPARE(asked.title, QStringLiteral("Delete Word?"));
+    QCOMPARE(asked.text, QStringLiteral("Delete the word: \n\n   apple\n\nfrom the topic Food?\n"
+                                        "(this operation cannot be undone!)         "));
+    QCOMPARE(asked.icon, PromptIcon::Warning);
+    QCOMPARE(asked.buttons, PromptButtons::YesNo);
+    QVERIFY(book.rows("SELECT name FROM Words WHERE wordnumber = 1").isEmpty());
+    QVERIFY(!QFile::exists(book.folder.imagePath() + "/apple1.bmp"));
+    QVERIFY(book.summary()->HotList->findItems("apple", Qt::MatchExactly).isEmpty());
+    QVERIFY(book.summary()->WordsList->findItems("apple", Qt::MatchExactly).isEmpty());
+    QCOMPARE(book.summary()->TopicsPopup->currentText(), QStringLiteral("Food (5)"));
+    QCOMPARE(mainProgram().currentWord, -1);
+    QVERIFY(!book.window->button(QStringLiteral("deleteWordButton"))->isEnabled());
+}
+
+void TestNotebook::deleteWordWhosePictureIsGone()
+{
+    Notebook book; // apple1.bmp is named by the row but not on disk
+    book.chooseTopic(QStringLiteral("Food"));
+    Notebook::clickRow(book.summary()->WordsList, QStringLiteral("apple"));
+    book.click(QStringLiteral("deleteWordButton"));
+
+    QCOMPARE(book.prompts.records.size(), 2);
+    QCOMPARE(book.prompts.records[1].icon, PromptIcon::Critical);
+    QVERIFY(book.prompts.records[1].text.startsWith(QStringLiteral("A serious error has been encountered:")));
+    QVERIFY(book.rows("SELECT name FROM Words WHERE wordnumber = 1").isEmpty());
+    QVERIFY(book.summary()->WordsList->findItems("apple", Qt::MatchExactly).isEmpty());
+}
+
+void TestNotebook::deleteTopic_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("state");
+
+    QTest::newRow("topic with words and a picture") << "small.sql" << "Food" << "apple1.bmp" << 6 << 2;
+    QTest::newRow("the last topic") << "notebook-one-topic.sql" << "Animals" << "cat1.bmp" << 1 << 4;
+}
+
+void TestNotebook::deleteTopic()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, topic);
+    QFETCH(QString, picture);
+    QFETCH(int, count);
+    QFETCH(int, state);
+
+    Notebook book(fixture);
+    QImage(40, 30, QImage::Format_RGB32).save(book.folder.imagePath() + "/" + picture);
+    book.chooseTopic(topic);
+    book.click(QStringLiteral("deleteTopicButton"));
+
+    QCOMPARE(book.prompts.records.size(), 1);
+    QCOMPARE(book.prompts.records[0].title, QStringLiteral("Delete Topic?"));
+    QCOMPARE(book.prompts.records[0].text,
+             QStringLiteral("The Topic: \n\n         %1\n\ncontains %2 words.            \n\n"
+                            "Are you sure you want to delete this topic?\n"
+                            "     (this operation cannot be undone!)         ")
+                 .arg(topic)
+                 .arg(count));
+    QVERIFY(book.rows("SELECT name FROM Words WHERE topic = '" + topic + "'").isEmpty());
+    QVERIFY(book.rows("SELECT topicName FROM Topics WHERE topicName = '" + topic + "'").isEmpty());
+    QVERIFY(!QFile::exists(book.folder.imagePath() + "/" + picture));
+    QVERIFY(book.summary()->TopicsPopup->findText(topic, Qt::MatchStartsWith) < 0);
+    QCOMPARE(mainProgram().pipWindowState, state);
+    for (int i = 0; i < book.summary()->HotList->count(); ++i) {
+        const int row = i;
+        QVERIFY(mainProgram().hotlist[row].topic != topic);
+    }
+    if (state == 4) {
+        QCOMPARE(book.summary()->WordsList->count(), 0);
+        QCOMPARE(book.summary()->HotList->count(), 0);
+        QCOMPARE(book.summary()->TopicsPopup->count(), 0);
+        QCOMPARE(book.enabledButtons(), (QStringList{"optionsButton", "helpButton", "addTopicButton"}));
+    }
+}
+
+void TestNotebook::hotlistEntryOfAnotherTopic()
+{
+    Notebook book;
+    QCOMPARE(book.summary()->TopicsPopup->currentText(), QStringLiteral("Children's Games (2)"));
+    Notebook::clickRow(book.summary()->HotList, QStringLiteral("apple"));
+
+    QCOMPARE(book.summary()->TopicsPopup->currentText(), QStringLiteral("Food (6)"));
+    QCOMPARE(book.selectedTitle(book.summary()->WordsList), QStringLiteral("apple"));
+    QCOMPARE(mainProgram().words[mainProgram().currentWord].wordNumber, 1);
+    QCOMPARE(book.tabs()->tabText(1), QStringLiteral("Detail: apple"));
+    QVERIFY(book.tabs()->isTabEnabled(1));
+    QVERIFY(book.window->button(QStringLiteral("hotlistButton"))->isChecked());
+
+    // A word of the same topic that is not on the hotlist clears the row.
+    Notebook::clickRow(book.summary()->WordsList, QStringLiteral("bread"));
+    QCOMPARE(book.selectedTitle(book.summary()->HotList), QString());
+    QVERIFY(!book.window->button(QStringLiteral("hotlistButton"))->isChecked());
+
+    // Same name in two topics: each entry leads to its own topic.
+    Notebook::clickRow(book.summary()->HotList, QStringLiteral("tea (N)"));
+    const QString topic = book.summary()->TopicsPopup->currentText();
+    QVERIFY(topic == QStringLiteral("Drink (2)") || topic == QStringLiteral("Food (6)"));
+    QCOMPARE(mainProgram().words[mainProgram().currentWord].HotList, 1);
+}
+
+void TestNotebook::hotlistButtonStoresTheFlag()
+{
+    Notebook book;
+    book.chooseTopic(QStringLiteral("Food"));
+    Notebook::clickRow(book.summary()->WordsList, QStringLiteral("bread"));
+    book.click(QStringLiteral("hotlistButton"));
+    QCOMPARE(book.rows("SELECT hotlist FROM Words WHERE wordnumber = 2"), QStringList{"1"});
+    QCOMPARE(book.selectedTitle(book.summary()->HotList), QStringLiteral("bread"));
+    QCOMPARE(mainProgram().hotlistCount, 5);
+
+    book.click(QStringLiteral("hotlistButton"));
+    QCOMPARE(book.rows("SELECT hotlist FROM Words WHERE wordnumber = 2"), QStringList{"0"});
+    QVERIFY(book.summary()->HotList->findItems("bread", Qt::MatchExactly).isEmpty());
+    QCOMPARE(mainProgram().hotlistCount, 4);
+
+    // A full hotlist takes no more words, but still lets one go.
+    mainProgram().limitHotlist = 1;
+    mainProgram().hotlistMax = 4;
+    Notebook::clickRow(book.summary()->WordsList, QStringLiteral("cook"));
+    QVERIFY(!book.window->button(QStringLiteral("hotlistButton"))->isEnabled());
+    Notebook::clickRow(book.summary()->WordsList, QStringLiteral("apple"));
+    QVERIFY(book.window->button(QStringLiteral("hotlistButton"))->isEnabled());
+}
+
+// ---------------------------------------------------------------------------
+// Detail tab: editing
+
+void TestNotebook::relockWithoutChange()
+{
+    Notebook book;
+    book.openWord(QStringLiteral("Food"), QStringLiteral("cook"));
+    QCOMPARE(book.detail()->WordName->text(), QStringLiteral("cook"));
+    QVERIFY(book.detail()->WordType[1]->isChecked());
+    QVERIFY(book.detail()->WordType[1]->isEnabled());
+    QVERIFY(!book.detail()->WordType[0]->isEnabled());
+    QVERIFY(book.detail()->WordName->isReadOnly());
+    QVERIFY(!book.detail()->saveEditToolbar->isVisible());
+
+    book.unlock();
+    QVERIFY(!book.detail()->WordName->isReadOnly());
+    QVERIFY(book.detail()->saveEditToolbar->isVisible());
+    QVERIFY(book.detail()->pictureToolBar->isVisible());
+    QVERIFY(book.detail()->WordType[0]->isEnabled());
+    book.click(QStringLiteral("recordLockButton"));
+
+    QVERIFY(book.prompts.records.isEmpty());
+    QVERIFY(!mainProgram().wordUnlocked);
+    QCOMPARE(mainProgram().pipWindowState, 1);
+    QVERIFY(book.detail()->WordName->isReadOnly());
+    QVERIFY(!book.detail()->recordLockButton->isChecked());
+    QCOMPARE(book.detail()->WordName->text(), QStringLiteral("cook"));
+}
+
+void TestNotebook::saveEdit_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("listsStale");
+    QTest::addColumn<QString>("topicAfter");
+    QTest::addColumn<QString>("titleAfter");
+
+    QTest::newRow("pronunciation only") << "speak" << "speak" << "kuk" << false << "Food (6)" << "cook";
+    QTest::newRow("meaning") << "meaning" << "meaning" << "to prepare food" << false << "Food (6)" << "cook";
+    QTest::newRow("rename") << "name" << "name" << "bake" << true << "Food (6)" << "bake";
+    QTest::newRow("retype") << "type" << "WordType" << "NOUN" << true << "Food (6)" << "cook";
+    QTest::newRow("move to another topic") << "topic" << "topic" << "Drink" << true << "Drink (3)" << "cook";
+    QTest::newRow("put on the hotlist") << "hotlist" << "hotlist" << "1" << true << "Food (6)" << "cook";
+}
+
+void TestNotebook::saveEdit()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, column);
+    QFETCH(QString, stored);
+    QFETCH(bool, listsStale);
+    QFETCH(QString, topicAfter);
+    QFETCH(QString, titleAfter);
+
+    Notebook book;
+    book.openWord(QStringLiteral("Food"), QStringLiteral("cook"));
+    book.unlock();
+    DetailTab* d = book.detail();
+    if (change == QLatin1String("speak")) {
+        QTest::keyClicks(d->WordSpeak, stored);
+    } else if (change == QLatin1String("meaning")) {
+        d->WordMeaning->selectAll();
+        QTest::keyClicks(d->WordMeaning, stored);
+    } else if (change == QLatin1String("name")) {
+        d->WordName->selectAll();
+        QTest::keyClicks(d->WordName, stored);
+    } else if (change == QLatin1String("type")) {
+        QTest::mouseClick(d->WordType[0], Qt::LeftButton);
+    } else if (change == QLatin1String("topic")) {
+        d->DetailTopicsPopup->setCurrentIndex(d->DetailTopicsPopup->findText("Drink", Qt::MatchStartsWith));
+    } else if (change == QLatin1String("hotlist")) {
+        book.click(QStringLiteral("hotlistButton"));
+        // While editing the flag waits for the save.
+        QCOMPARE(book.rows("SELECT hotlist FROM Words WHERE wordnumber = 3"), QStringList{"0"});
+    }
+    book.click(QStringLiteral("checkButton"));
+
+    QVERIFY(book.prompts.records.isEmpty());
+    QVERIFY(!mainProgram().wordUnlocked);
+    QCOMPARE(book.rows("SELECT " + column + " FROM Words WHERE wordnumber = 3"), QStringList{stored});
+    QCOMPARE(mainProgram().wordListStale, listsStale);
+    QCOMPARE(mainProgram().words[mainProgram().currentWord].wordNumber, 3);
+    QCOMPARE(book.tabs()->tabText(1), "Detail: " + titleAfter);
+
+    // Back on the Summary tab the lists show the change with the same word
+    // selected; unlocking again opens that same word.
+    book.tabs()->setCurrentIndex(0);
+    QCOMPARE(book.summary()->TopicsPopup->currentText(), topicAfter);
+    QCOMPARE(book.selectedTitle(book.summary()->WordsList), titleAfter);
+    QCOMPARE(mainProgram().words[mainProgram().currentWord].wordNumber, 3);
+    QCOMPARE(book.summary()->HotList->findItems("cook", Qt::MatchExactly).size(), change == "hotlist" ? 1 : 0);
+    book.tabs()->setCurrentIndex(1);
+    book.unlock();
+    QCOMPARE(sharedRecordset().wordNumber(), 3);
+}
+
+void TestNotebook::refusedNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("empty") << "";
+    QTest::newRow("blanks") << "    ";
+    QTest::newRow("newword") << "newword";
+    QTest::newRow("NewWord with blanks") << "  NewWord ";
+}
+
+void TestNotebook::refusedNames()
+{
+    QFETCH(QString, typed);
+    Notebook book;
+    book.openWord(QStringLiteral("Food"), QStringLiteral("bread"));
+    book.unlock();
+    book.detail()->WordName->setText(typed);
+    book.click(QStringLiteral("checkButton"));
+
+    QCOMPARE(book.prompts.records.size(), 1);
+    QCOMPARE(book.prompts.records[0].title, QStringLiteral("Cannot Save!"));
+    QCOMPARE(book.prompts.records[0].text,
+             QStringLiteral("You cannot save a blank word,\nor one that is named 'newword' !!!"));
+    QCOMPARE(book.prompts.records[0].icon, PromptIcon::Critical);
+    QCOMPARE(book.detail()->WordName->text(), QStringLiteral("bread"));
+    QCOMPARE(book.detail()->WordName->selectedText(), QStringLiteral("bread"));
+    QVERIFY(mainProgram().wordUnlocked);
+    QCOMPARE(book.rows("SELECT name FROM Words WHERE wordnumber = 2"), QStringList{"bread"});
+}
+
+void TestNotebook::longNameSavedAs50()
+{
+    Notebook book;
+    book.openWord(QStringLiteral("Food"), QStringLiteral("bread"));
+    book.unlock();
+    const QString name = QString(55, QLatin1Char('b')) + QStringLiteral("bread");
+    book.detail()->WordName->setText(name);
+    book.press(Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!mainProgram().wordUnlocked);
+    QCOMPARE(book.rows("SELECT name FROM Words WHERE wordnumber = 2"), QStringList{name.left(50)});
+    QCOMPARE(book.detail()->WordName->text(), name.left(50));
+    QCOMPARE(book.tabs()->tabText(1), "Detail: " + name.left(30) + " ->");
+}
+
+void TestNotebook::newWordSaved()
+{
+    Notebook book;
+    book.chooseTopic(QStringLiteral("Drink"));
+    book.press(Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(mainProgram().creatingNewWord);
+    QCOMPARE(book.tabs()->currentIndex(), 1);
+    QCOMPARE(book.tabs()->tabText(1), QStringLiteral("Detail: New Word"));
+    QCOMPARE(book.detail()->WordName->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), book.detail()->WordName);
+
+    QTest::keyClicks(book.detail()->WordName, QStringLiteral("juice"));
+    QTest::mouseClick(book.detail()->WordType[0], Qt::LeftButton);
+    book.detail()->WordMeaning->setPlainText(QStringLiteral("  a drink made from fruit  "));
+    book.click(QStringLiteral("checkButton"));
+
+    QVERIFY(book.prompts.records.isEmpty());
+    QVERIFY(!mainProgram().creatingNewWord && !mainProgram().wordUnlocked);
+    QCOMPARE(book.rows("SELECT topic, name, WordType, meaning FROM Words WHERE name = 'juice'"),
+             QStringList{"Drink|juice|NOUN|a drink made from fruit"});
+    QVERIFY(book.rows("SELECT name FROM Words WHERE name = 'newword'").isEmpty());
+    QCOMPARE(book.detail()->WordMeaning->toPlainText(), QStringLiteral("a drink made from fruit"));
+    QCOMPARE(mainProgram().words.size(), 3);
+    QCOMPARE(mainProgram().words[mainProgram().currentWord].name, QStringLiteral("juice"));
+    QCOMPARE(book.selectedTitle(book.summary()->WordsList), QStringLiteral("juice"));
+    QCOMPARE(book.summary()->TopicsPopup->currentText(), QStringLiteral("Drink (3)"));
+    QCOMPARE(book.tabs()->currentIndex(), 1);
+    QCOMPARE(mainProgram().pipWindowState, 1);
+}
+
+void TestNotebook::newWordDiscarded_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("escape, then yes") << "escape" << "Drink";
+    QTest::newRow("lock button, then yes") << "lock" << "Drink";
+    QTest::newRow("closing, then no") << "close" << "Drink";
+    QTest::newRow("escape in an empty topic") << "escape" << "Empty Topic";
+}
+
+void TestNotebook::newWordDiscarded()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, topic);
+    Notebook book;
+    book.chooseTopic(topic);
+    const int wordsBefore = mainProgram().words.size();
+    const QStringList rowsBefore = book.rows("SELECT wordnumber FROM Words ORDER BY wordnumber");
+    book.click(QStringLiteral("addWordButton"));
+    QCOMPARE(book.rows("SELECT name FROM Words WHERE name = 'newword'").size(), 1);
+
+    if (how == QLatin1String("escape")) {
+        book.press(Qt::Key_Escape);
+    } else if (how == QLatin1String("lock")) {
+        book.click(QStringLiteral("recordLockButton"));
+    } else {
+        book.prompts.messageAnswers.enqueue(PromptAnswer::No);
+        QVERIFY(book.window->close());
+    }
+
+    QCOMPARE(book.prompts.records.size(), 1);
+    QCOMPARE(book.prompts.records[0].title, QStringLiteral("Cancel Changes?"));
+    QCOMPARE(book.rows("SELECT wordnumber FROM Words ORDER BY wordnumber"), rowsBefore);
+    QCOMPARE(mainProgram().words.size(), wordsBefore);
+    QVERIFY(!mainProgram().creatingNewWord && !mainProgram().wordUnlocked);
+    QCOMPARE(mainProgram().currentWord, -1);
+    if (how == QLatin1String("close")) {
+        QCOMPARE(book.exits, 1);
+        return;
+    }
+    QCOMPARE(book.tabs()->currentIndex(), 0);
+    QCOMPARE(mainProgram().pipWindowState, topic == QLatin1String("Empty Topic") ? 3 : 2);
+    if (topic == QLatin1String("Empty Topic"))
+        return;
+
+    // A later cancelled edit of an existing word deletes nothing.
+    book.prompts.clear();
+    book.openWord(topic, QStringLiteral("colonel"));
+    book.unlock();
+    book.detail()->WordNote->setPlainText(QStringLiteral("changed"));
+    book.press(Qt::Key_Escape);
+    QCOMPARE(book.prompts.records.size(), 1);
+    QCOMPARE(book.prompts.records[0].text,
+             QStringLiteral("You have made changes to this word.\nDo you want to cancel all changes?"));
+    QCOMPARE(book.rows("SELECT wordnumber FROM Words ORDER BY wordnumber"), rowsBefore);
+    QCOMPARE(book.detail()->WordNote->toPlainText(), QString());
+}
+
+void TestNotebook::leavingAnEdit_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<PromptAnswer>("answer");
+    QTest::addColumn<bool>("stays");
+    QTest::addColumn<QString>("storedNote");
+
+    QTest::newRow("close, cancel") << "close" << PromptAnswer::Cancel << true << "";
+    QTest::newRow("close, yes") << "close" << PromptAnswer::Yes << false << "fresh";
+    QTest::newRow("close, no") << "close" << PromptAnswer::No << false << "";
+    QTest::newRow("exit command, cancel") << "exit" << PromptAnswer::Cancel << true << "";
+    QTest::newRow("exit command, yes") << "exit" << PromptAnswer::Yes << false << "fresh";
+}
+
+void TestNotebook::leavingAnEdit()
+{
+    QFETCH(QString, how);
+    QFETCH(PromptAnswer, answer);
+    QFETCH(bool, stays);
+    QFETCH(QString, storedNote);
+
+    Notebook book;
+    book.openWord(QStringLiteral("Food"), QStringLiteral("cook"));
+    book.unlock();
+    book.detail()->WordNote->setPlainText(QStringLiteral("fresh"));
+    book.prompts.messageAnswers.enqueue(answer);
+    if (how == QLatin1String("close"))
+        book.window->close();
+    else
+        menuExit();
+
+    QCOMPARE(book.prompts.records.size(), 1);
+    QCOMPARE(book.prompts.records[0].title, QStringLiteral("Cancel Changes?"));
+    QCOMPARE(book.prompts.records[0].text,
+             QStringLiteral("You have made changes to this word.\nDo you want to Save changes?"));
+    QCOMPARE(book.prompts.records[0].buttons, PromptButtons::YesNoCancel);
+    QCOMPARE(book.exits, stays ? 0 : 1);
+    QCOMPARE(mainProgram().wordUnlocked, stays);
+    QCOMPARE(book.window->isVisible(), stays || how == QLatin1String("exit"));
+    if (stays) {
+        QVERIFY(book.detail()->recordLockButton->isChecked());
+        QCOMPARE(book.detail()->WordNote->toPlainText(), QStringLiteral("fresh"));
+    }
+    const QStringList note = book.rows("SELECT ifnull(wordnote, '') FROM Words WHERE wordnumber = 3");
+    QCOMPARE(note, QStringList{storedNote});
+}
+
+// ---------------------------------------------------------------------------
+// Pictures
+
+void TestNotebook::addPicture_data()
+{
+    QTest::addColumn<QSize>("chosen");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("wide JPEG") << QSize(400, 200) << QByteArray("JPEG") << QSize(165, 83);
+    QTest::newRow("tall PNG") << QSize(200, 400) << QByteArray("PNG") << QSize(83, 165);
+    QTest::newRow("small BMP keeps its size") << QSize(100, 60) << QByteArray("BMP") << QSize(100, 60);
+}
+
+void TestNotebook::addPicture()
+{
+    QFETCH(QSize, chosen);
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, shown);
+    if (!QImageReader::supportedImageFormats().contains(format.toLower()))
+        QSKIP("image format plugin missing");
+
+    QTemporaryDir dir;
+    const QString path = makeImage(dir, "chosen." + QString::fromLatin1(format).toLower(), chosen, format);
+    Notebook book;
+    book.openWord(QStringLiteral("Food"), QStringLiteral("bread"));
+    book.unlock();
+    QVERIFY(!book.detail()->deletePictureButton->isEnabled());
+    book.prompts.fileAnswers.enqueue(path);
+    book.click(QStringLiteral("addPictureButton"));
+
+    QCOMPARE(book.prompts.records.size(), 1);
+    QCOMPARE(book.prompts.records[0].title, choosePictureTitle);
+    QLabel* picture = book.detail()->wordPicture;
+    QCOMPARE(picture->size(), shown);
+    const QRect holder = book.detail()->pictureHolder->contentsRect();
+    QVERIFY(qAbs(picture->geometry().center().x() - holder.center().x()) <= 1);
+    QVERIFY(qAbs(picture->geometry().center().y() - holder.center().y()) <= 1);
+    QVERIFY(book.detail()->deletePictureButton->isEnabled());
+
+    book.click(QStringLiteral("checkButton"));
+    QCOMPARE(book.rows("SELECT pict FROM Words WHERE wordnumber = 2"), QStringList{"bread2.bmp"});
+    QImageReader stored(book.folder.imagePath() + "/bread2.bmp");
+    QCOMPARE(stored.format(), QByteArray("bmp"));
+    QCOMPARE(stored.size(), shown);
+
+    // Saved again after a rename, the row keeps naming the same file.
+    book.unlock();
+    book.detail()->WordName->setText(QStringLiteral("loaf"));
+    book.click(QStringLiteral("checkButton"));
+    QCOMPARE(book.rows("SELECT name, pict FROM Words WHERE wordnumber = 2"), QStringList{"loaf|bread2.bmp"});
+    QVERIFY(QFile::exists(book.folder.imagePath() + "/bread2.bmp"));
+    QVERIFY(book.prompts.messages().isEmpty());
+}
+
+void TestNotebook::unreadablePictureRefused()
+{
+    QTemporaryDir dir;
+    QFile notAPicture(dir.filePath("notes.jpg"));
+    QVERIFY(notAPicture.open(QIODevice::WriteOnly));
+    notAPicture.write("just some text");
+    notAPicture.close();
+
+    Notebook book;
+    QImage(50, 40, QImage::Format_RGB32).save(book.folder.imagePath() + "/apple1.bmp");
+    book.openWord(QStringLiteral("Food"), QStringLiteral("apple"));
+    book.unlock();
+    const QSize before = book.detail()->wordPicture->size();
+    book.prompts.fileAnswers.enqueue(notAPicture.fileName());
+    book.click(QStringLiteral("addPictureButton"));
+
+    QCOMPARE(book.prompts.messages().size(), 1);
+    QCOMPARE(pictureTag(book.detail()->wordPicture), QStringLiteral("apple1.bmp"));
+    QCOMPARE(book.detail()->wordPicture->size(), before);
+    QVERIFY(!book.detail()->wordPicture->pixmap().isNull());
+    book.click(QStringLiteral("recordLockButton"));
+    QCOMPARE(book.prompts.records.size(), 2); // the file dialog and the refusal: nothing changed
+    QCOMPARE(book.rows("SELECT pict FROM Words WHERE wordnumber = 1"), QStringList{"apple1.bmp"});
+}
+
+void TestNotebook::removePicture_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::newRow("then cancel") << false;
+    QTest::newRow("then save") << true;
+}
+
+void TestNotebook::removePicture()
+{
+    QFETCH(bool, save);
+    Notebook book;
+    const QString file = book.folder.imagePath() + "/apple1.bmp";
+    QImage(50, 40, QImage::Format_RGB32).save(file);
+    book.openWord(QStringLiteral("Food"), QStringLiteral("apple"));
+    QCOMPARE(book.detail()->wordPicture->size(), QSize(50, 40));
+    book.unlock();
+    book.click(QStringLiteral("deletePictureButton"));
+    QVERIFY(book.detail()->wordPicture->pixmap().isNull() || !book.detail()->wordPicture->isVisible());
+    QVERIFY(!book.detail()->deletePictureButton->isEnabled());
+    QVERIFY(QFile::exists(file));
+
+    book.prompts.messageAnswers.enqueue(PromptAnswer::Yes);
+    book.click(save ? QStringLiteral("checkButton") : QStringLiteral("cancelButton"));
+    QCOMPARE(QFile::exists(file), !save);
+    QCOMPARE(book.rows("SELECT ifnull(pict, '') FROM Words WHERE wordnumber = 1"),
+             QStringList{save ? "" : "apple1.bmp"});
+    QCOMPARE(book.detail()->wordPicture->isVisible(), !save);
+}
+
+// ---------------------------------------------------------------------------
+// Speaking and the keyboard
+
+void TestNotebook::rightClickSpeaks_data()
+{
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<QStringList>("spoken");
+
+    QTest::newRow("word list, nothing selected") << "Drink" << "" << "WordsList" << "" << QStringList{};
+    QTest::newRow("word list, pronunciation") << "Drink" << "colonel" << "WordsList" << "" << QStringList{"kernel"};
+    QTest::newRow("word list, name") << "Food" << "bread" << "WordsList" << "" << QStringList{"bread"};
+    QTest::newRow("hotlist, nothing selected") << "Food" << "" << "HotList" << "" << QStringList{};
+    QTest::newRow("hotlist entry") << "Food" << "apple" << "HotList" << "" << QStringList{"apple"};
+    QTest::newRow("word field says the pronunciation") << "Drink" << "colonel" << "WordName" << ""
+                                                       << QStringList{"kernel"};
+    QTest::newRow("meaning field") << "Food" << "bread" << "WordMeaning" << ""
+                                   << QStringList{"a food made from flour and water"};
+    QTest::newRow("selected part only") << "Food" << "bread" << "WordMeaning" << "flour" << QStringList{"flour"};
+    QTest::newRow("empty note") << "Food" << "bread" << "WordNote" << "" << QStringList{};
+}
+
+void TestNotebook::rightClickSpeaks()
+{
+    QFETCH(QString, topic);
+    QFETCH(QString, word);
+    QFETCH(QString, target);
+    QFETCH(QString, selection);
+    QFETCH(QStringList, spoken);
+
+    Notebook book;
+    book.chooseTopic(topic);
+    if (!word.isEmpty())
+        Notebook::clickRow(book.summary()->WordsList, word);
+    QWidget* widget = book.window->findChild<QWidget*>(target);
+    QVERIFY(widget);
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        const int selectedBefore = SummaryTab::selectedRow(book.summary()->WordsList);
+        // Right-clicking another row speaks the selected word, not that row.
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, list->visualItemRect(list->item(0)).center());
+        QCOMPARE(SummaryTab::selectedRow(book.summary()->WordsList), selectedBefore);
+    } else {
+        book.tabs()->setCurrentIndex(1);
+        auto* text = qobject_cast<QPlainTextEdit*>(widget);
+        if (text && !selection.isEmpty()) {
+            QTextCursor cursor = text->document()->find(selection);
+            text->setTextCursor(cursor);
+        }
+        QWidget* surface = text ? text->viewport() : widget;
+        QCOMPARE(surface->contextMenuPolicy(), Qt::PreventContextMenu);
+        QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(5, 5));
+    }
+    QCOMPARE(book.speech.spoken, spoken);
+    QVERIFY(book.prompts.records.isEmpty());
+}
+
+void TestNotebook::shortcutsFollowTheirButtons_data()
+{
+    QTest::addColumn<int>("allowDelete");
+    QTest::addColumn<bool>("selectWord");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("prompt");
+
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("Delete, deleting allowed") << 1 << true << int(Qt::Key_Delete) << none << "Delete Word?";
+    QTest::newRow("Delete, deleting off") << 0 << true << int(Qt::Key_Delete) << none << "";
+    QTest::newRow("Delete, no word selected") << 1 << false << int(Qt::Key_Delete) << none << "";
+    QTest::newRow("Ctrl+T") << 1 << false << int(Qt::Key_T) << ctrl << "input";
+    QTest::newRow("Ctrl+S, not editing") << 1 << true << int(Qt::Key_S) << ctrl << "";
+    QTest::newRow("Escape, not editing") << 1 << true << int(Qt::Key_Escape) << none << "";
+    QTest::newRow("F1") << 1 << false << int(Qt::Key_F1) << none << "help";
+}
+
+void TestNotebook::shortcutsFollowTheirButtons()
+{
+    QFETCH(int, allowDelete);
+    QFETCH(bool, selectWord);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, prompt);
+
+    int helpOpened = 0;
+    setHelpOpener([&helpOpened] { ++helpOpened; });
+    Notebook book(QStringLiteral("small.sql"), allowDelete);
+    book.chooseTopic(QStringLiteral("Food"));
+    if (selectWord)
+        Notebook::clickRow(book.summary()->WordsList, QStringLiteral("bread"));
+    book.prompts.messageAnswers.enqueue(PromptAnswer::No);
+    book.press(key, Qt::KeyboardModifiers(modifiers));
+    setHelpOpener(nullptr);
+
+    QCOMPARE(helpOpened, prompt == QLatin1String("help") ? 1 : 0);
+    if (prompt.isEmpty() || prompt == QLatin1String("help")) {
+        QVERIFY(book.prompts.records.isEmpty());
+    } else {
+        QCOMPARE(book.prompts.records.size(), 1);
+        QCOMPARE(prompt == QLatin1String("input") ? book.prompts.records[0].kind : book.prompts.records[0].title,
+                 prompt);
+    }
+    QCOMPARE(book.rows("SELECT count(*) FROM Words"), QStringList{"10"});
+    QVERIFY(!mainProgram().wordUnlocked);
+}
+
+void TestNotebook::closingSavesSettings()
+{
+    Notebook book;
+    book.chooseTopic(QStringLiteral("Drink"));
+    mainProgram().defaultGame = QStringLiteral("FillBlank");
+    mainProgram().defaultGameChanged();
+    QCOMPARE(book.window->findChild<QLabel*>("gamesButtonLabel")->text(), QStringLiteral("FillBlank"));
+    book.window->move(200, 100);
+    QVERIFY(book.window->close());
+
+    QCOMPARE(book.exits, 1);
+    const QString settings = book.folder.settingsText();
+    QVERIFY(settings.contains(QStringLiteral("DefaultGame=FillBlank")));
+    QVERIFY(settings.contains(QStringLiteral("DefaultTopic=1")));
+    QVERIFY(settings.contains(QStringLiteral("pipWindowX=%1").arg(book.window->x() * 15)));
+    QVERIFY(settings.contains(QStringLiteral("pipWindowY=%1").arg(book.window->y() * 15)));
+}
+
+QTEST_MAIN(TestNotebook)
+#include "test_notebook.moc"
