@@ -1,8 +1,41 @@
 #include "launch/GameLauncher.h"
 
 #include "app/core/MainProgram.h"
+#include "launch/GameStartDialog.h"
+#include "launch/PipOptions.h"
 
-#include <QStringList>
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+// The game windows are built in their own folders; a build without one of
+// them still starts the others.
+#if __has_include("games/vozizavev/VoziZavevGame.h")
+#include "games/vozizavev/VoziZavevGame.h"
+#define GLOSSAROO_HAVE_VOZIZAVEV 1
+#endif
+#if __has_include("games/memory/MemoryGame.h")
+#include "games/memory/MemoryGame.h"
+#define GLOSSAROO_HAVE_MEMORY 1
+#endif
+#if __has_include("games/picblank/picBlankGame.h")
+#include "games/picblank/picBlankGame.h"
+#define GLOSSAROO_HAVE_PICBLANK 1
+#endif
+#if __has_include("games/fillblank/FillBlankGame.h")
+#include "games/fillblank/FillBlankGame.h"
+#define GLOSSAROO_HAVE_FILLBLANK 1
+#endif
+
+namespace {
+
+GameWindowFactory& factory()
+{
+    static GameWindowFactory current;
+    return current;
+}
+
+} // namespace
 
 QStringList gameNames()
 {
@@ -10,16 +43,129 @@ QStringList gameNames()
             QStringLiteral("FillBlank")};
 }
 
-void startDefaultGame(QWidget*)
+QString gameWindowName(const QString& gameName)
 {
+    if (gameName == QLatin1String("VoziZavev"))
+        return QStringLiteral("VoziZavevGame");
+    if (gameName == QLatin1String("Memory"))
+        return QStringLiteral("MemoryGame");
+    if (gameName == QLatin1String("PicBlank"))
+        return QStringLiteral("picBlankGame");
+    if (gameName == QLatin1String("FillBlank"))
+        return QStringLiteral("FillBlankGame");
+    return QString();
+}
+
+QIcon gameIcon(const QString& gameName)
+{
+    if (gameWindowName(gameName).isEmpty())
+        return QIcon();
+    return QIcon(QStringLiteral(":/icons/") + gameName + QStringLiteral("Icon.svg"));
+}
+
+QWidget* createGameWindow(const QString& gameName)
+{
+#ifdef GLOSSAROO_HAVE_VOZIZAVEV
+    if (gameName == QLatin1String("VoziZavev"))
+        return new VoziZavevGame();
+#endif
+#ifdef GLOSSAROO_HAVE_MEMORY
+    if (gameName == QLatin1String("Memory"))
+        return new MemoryGame();
+#endif
+#ifdef GLOSSAROO_HAVE_PICBLANK
+    if (gameName == QLatin1String("PicBlank"))
+        return new picBlankGame();
+#endif
+#ifdef GLOSSAROO_HAVE_FILLBLANK
+    if (gameName == QLatin1String("FillBlank"))
+        return new FillBlankGame();
+#endif
+    Q_UNUSED(gameName);
+    return nullptr;
+}
+
+void setGameWindowFactory(GameWindowFactory replacement)
+{
+    factory() = std::move(replacement);
+}
+
+QWidget* openGameWindow(const QString& gameName)
+{
+    const QString windowName = gameWindowName(gameName);
+    if (windowName.isEmpty())
+        return nullptr;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        // A window that was closed is deleted later; it no longer counts.
+        if (w->objectName() == windowName && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+void closeGameWindow(const QString& gameName)
+{
+    if (QWidget* w = openGameWindow(gameName))
+        w->close();
+}
+
+QWidget* showGameWindow(const QString& gameName, bool modal)
+{
+    if (gameWindowName(gameName).isEmpty())
+        return nullptr;
+    QWidget* window = openGameWindow(gameName);
+    if (window) {
+        const Qt::WindowModality wanted = modal ? Qt::ApplicationModal : Qt::NonModal;
+        if (window->windowModality() != wanted) {
+            // Modality only takes effect when a window is shown.
+            window->hide();
+            window->setWindowModality(wanted);
+            window->show();
+        }
+        window->raise();
+        window->activateWindow();
+        return window;
+    }
+    window = factory() ? factory()(gameName) : createGameWindow(gameName);
+    if (!window)
+        return nullptr;
+    if (modal)
+        window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    return window;
+}
+
+void startDefaultGame(QWidget* parent)
+{
+    MainProgram& mp = mainProgram();
+    if (mp.showStartDialog != 0) {
+        GameStartDialog dialog(parent);
+        dialog.exec();
+        return;
+    }
+    showGameWindow(mp.defaultGame, false);
 }
 
 void chooseGame(const QString& gameName, QWidget* parent)
 {
-    mainProgram().defaultGame = gameName;
+    MainProgram& mp = mainProgram();
+    mp.defaultGame = gameName;
+    if (mp.defaultGameChanged)
+        mp.defaultGameChanged();
     startDefaultGame(parent);
 }
 
-void showOptions(QWidget*)
+void showOptions(QWidget* parent)
 {
+    mainProgram().optionsCaller = QStringLiteral("PipWindow");
+    PipOptions dialog(parent);
+    dialog.exec();
+}
+
+void showGameOptions(const QString& gameName, QWidget* parent)
+{
+    mainProgram().optionsCaller = gameName;
+    PipOptions dialog(parent);
+    dialog.exec();
 }
