@@ -11,6 +11,7 @@
 #include "store/RandomSource.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +47,10 @@ constexpr int lampSize = 38;
 constexpr int lampLeft = 41;
 constexpr int lampTops[3] = {102, 146, 190};
 constexpr QSize buttonIconSize(24, 24);
+// The sentence: as large as reads well, smaller where a long example would
+// not fit the card otherwise.
+constexpr int largestSentencePixels = 21;
+constexpr int smallestSentencePixels = 11;
 
 constexpr int lampRed = 0;
 constexpr int lampYellow = 1;
@@ -107,7 +112,7 @@ void FillBlankGame::buildControls()
     lblSent = label(this, "lblSent", QString(), sentenceRect);
     lblSent->setWordWrap(true);
     lblSent->setAlignment(Qt::AlignCenter);
-    lblSent->setStyleSheet(QStringLiteral("color: rgb(28, 40, 72); font-size: 21px;"));
+    lblSent->setStyleSheet(QStringLiteral("color: rgb(28, 40, 72);"));
 
     guessLabel = label(this, "guessLabel", QStringLiteral("Your guess"), guessLabelRect);
     guessLabel->setStyleSheet(QStringLiteral("color: rgb(28, 40, 72); font-size: 15px; font-weight: bold;"));
@@ -272,7 +277,19 @@ void FillBlankGame::closeForNoWords()
 
 void FillBlankGame::startGuessing()
 {
-    lblSent->setText(sentence.trimmed());
+    const QString shown = sentence.trimmed();
+    QFont font = lblSent->font();
+    int pixels = largestSentencePixels;
+    for (; pixels > smallestSentencePixels; --pixels) {
+        font.setPixelSize(pixels);
+        const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, lblSent->width(), 10000),
+                                                             Qt::TextWordWrap | Qt::AlignCenter, shown);
+        if (needed.height() <= lblSent->height() && needed.width() <= lblSent->width())
+            break;
+    }
+    font.setPixelSize(pixels);
+    lblSent->setFont(font);
+    lblSent->setText(shown);
     lblSent->show();
     if (chkTimed->isChecked()) {
         secondsLeft = timeLimit;

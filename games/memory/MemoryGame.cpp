@@ -37,7 +37,7 @@ constexpr int lampTops[3] = {75, 115, 156};
 constexpr QRect readyRect(28, 195, 82, 16);
 constexpr QRect newGamesRect(13, 538, 80, 32);
 constexpr QRect quitRect(114, 538, 80, 32);
-constexpr QSize buttonIconSize(18, 18);
+constexpr QSize buttonIconSize(16, 16);
 constexpr int highlightWidth = 3;
 constexpr int tilePictureLimit = 80;
 // The error number reported when a tile's picture is missing or unreadable.
@@ -143,7 +143,7 @@ void MemoryGame::buildControls()
     cmdQuit->setGeometry(quitRect);
     for (QPushButton* button : {cmdNewGames, cmdQuit}) {
         button->setIconSize(buttonIconSize);
-        button->setStyleSheet(QStringLiteral("font-size: 11px; padding: 0px 2px;"));
+        button->setStyleSheet(QStringLiteral("font-size: 10px; padding: 0px 1px;"));
     }
 
     Line1 = new QFrame(this);

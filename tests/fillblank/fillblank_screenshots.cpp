@@ -1,0 +1,109 @@
+// Saves pictures of the FillBlank window in the states worth looking at after
+// a change to it: fillblank_screenshots <folder>. Runs offscreen on a
+// temporary program folder made from the FillBlank test notebook; message
+// boxes are answered at once and not shown; the clock is played by hand.
+
+#include "app/core/MainProgram.h"
+#include "app/core/TimeScale.h"
+#include "app/core/iniFileAccess.h"
+#include "games/fillblank/FillBlankGame.h"
+#include "store/TopicStruct.h"
+#include "tests/support/SpeechRecorder.h"
+#include "tests/support/TestProgramFolder.h"
+#include "tests/support/TestPrompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <cstdio>
+
+namespace {
+
+QPointer<FillBlankGame> start(const QString& topic)
+{
+    TopicStruct t;
+    t.setName(topic);
+    mainProgram().topics = {t};
+    mainProgram().currentTopic = 0;
+    mainProgram().wordSource = 1;
+    QPointer<FillBlankGame> game = new FillBlankGame();
+    game->show();
+    QTest::qWaitFor([&] { return !game || game->findChild<QLabel*>(QStringLiteral("lblReady"))->isVisible(); }, 5000);
+    return game;
+}
+
+void ticks(FillBlankGame* game, void (FillBlankGame::*timer)(), int count)
+{
+    for (int i = 0; i < count; ++i)
+        (game->*timer)();
+}
+
+void type(FillBlankGame* game, const QString& text, bool enter)
+{
+    auto* box = game->findChild<QLineEdit*>(QStringLiteral("txtGuess"));
+    box->clear();
+    QTest::keyClicks(box, text);
+    if (enter)
+        QTest::keyClick(box, Qt::Key_Return);
+}
+
+bool save(FillBlankGame* game, const QString& folder, const QString& name)
+{
+    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+    const bool saved = game && game->grab().save(path);
+    std::printf("%s %s\n", saved ? "saved" : "FAILED", qPrintable(path));
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("GLOSSAROO_NO_SPEECH", "1");
+    if (qEnvironmentVariableIsEmpty("GLOSSAROO_FIXTURES"))
+        qputenv("GLOSSAROO_FIXTURES", GLOSSAROO_TEST_FIXTURES);
+    if (qEnvironmentVariableIsEmpty("GLOSSAROO_RESOURCES"))
+        qputenv("GLOSSAROO_RESOURCES", GLOSSAROO_TEST_RESOURCES);
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(out);
+    // No timer fires by itself: every state is reached by playing the clock.
+    setTimeScale(1000);
+
+    TestProgramFolder folder(QStringLiteral("fillblank.sql"));
+    folder.exec(QStringLiteral(
+        "INSERT INTO Words (wordnumber, topic, name, example, hotlist) VALUES (20, 'Long', 'hide-and-seek', "
+        "'On rainy afternoons the children played hide-and-seek all over the old house, and nobody ever "
+        "found the little cupboard under the stairs.', 0)"));
+    writeSetting(QStringLiteral("FillBlankDefaults"), QStringLiteral("GamesWon"), QStringLiteral("12"));
+    writeSetting(QStringLiteral("FillBlankDefaults"), QStringLiteral("GamesLost"), QStringLiteral("5"));
+    TestPrompts prompts;
+    SpeechRecorder speech;
+    bool ok = true;
+
+    QPointer<FillBlankGame> game = start(QStringLiteral("Shop"));
+    ok &= save(game, out, QStringLiteral("fillblank-1-ready"));
+    ticks(game, &FillBlankGame::Timer2_Timer, 1);
+    ok &= save(game, out, QStringLiteral("fillblank-2-set"));
+    ticks(game, &FillBlankGame::Timer2_Timer, 1);
+    ok &= save(game, out, QStringLiteral("fillblank-3-go"));
+    ticks(game, &FillBlankGame::Timer2_Timer, 1);
+    ticks(game, &FillBlankGame::Timer1_Timer, 3);
+    type(game, QStringLiteral("ca"), false);
+    ok &= save(game, out, QStringLiteral("fillblank-4-guessing-timed"));
+    type(game, QStringLiteral("cat"), true);
+    ok &= save(game, out, QStringLiteral("fillblank-5-try-again"));
+    delete game;
+
+    writeSetting(QStringLiteral("FillBlankDefaults"), QStringLiteral("TimedGame"), QStringLiteral("0"));
+    game = start(QStringLiteral("Long"));
+    ticks(game, &FillBlankGame::Timer2_Timer, 3);
+    ok &= save(game, out, QStringLiteral("fillblank-6-long-sentence-untimed"));
+    delete game;
+
+    return ok ? 0 : 1;
+}
