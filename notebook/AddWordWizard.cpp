@@ -1,9 +1,410 @@
 #include "notebook/AddWordWizard.h"
 
+#include "app/core/MainProgram.h"
+#include "app/core/Prompts.h"
+#include "app/core/iniFileAccess.h"
+#include "notebook/Notebook.h"
+#include "store/TopicManager.h"
+#include "store/WordManager.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString locationsSection = QStringLiteral("windowLocations");
+const QString xKey = QStringLiteral("addWordWizardX");
+const QString yKey = QStringLiteral("addWordWizardY");
+const QString defaultX = QStringLiteral("320");
+const QString defaultY = QStringLiteral("240");
+constexpr double twipsPerPixel = 15.0;
+// The wizard's width: 4780 twips.
+constexpr int wizardWidth = 319;
+
+const QString typeCaptions[4] = {QStringLiteral("Noun"), QStringLiteral("Verb"), QStringLiteral("Adjective"),
+                                 QStringLiteral("Other")};
+const QString typeTags[4] = {QStringLiteral("NOUN"), QStringLiteral("VERB"), QStringLiteral("ADJECTIVE"),
+                             QStringLiteral("OTHER")};
+
+const QString firstPrompt = QStringLiteral("Enter or drag the new word into this field:");
+const QString laterPrompt = QStringLiteral("Word:");
+
+double readTwips(const QString& key, const QString& defaultValue)
+{
+    bool ok = false;
+    const double value = readSetting(locationsSection, key, defaultValue).trimmed().toDouble(&ok);
+    return ok ? value : defaultValue.toDouble();
+}
+
+QGroupBox* stepGroup(const QString& title, const char* name, QWidget* field)
+{
+    auto* group = new QGroupBox(title);
+    group->setObjectName(QLatin1String(name));
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(field);
+    layout->addStretch();
+    return group;
+}
+
+QLineEdit* textField(const char* name)
+{
+    auto* field = new QLineEdit;
+    field->setObjectName(QLatin1String(name));
+    field->setMaxLength(maxWordTextLength);
+    return field;
+}
+
+QPushButton* navButton(const QString& caption, const char* name, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    // Buttons keep their places when others come and go.
+    QSizePolicy policy = button->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    button->setSizePolicy(policy);
+    return button;
+}
+
+} // namespace
+
 AddWordWizard::AddWordWizard(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("AddWordWizard"));
     setWindowTitle(QStringLiteral("Glossaroo - Add Word Wizard"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/wizardIcon.svg")));
     setAttribute(Qt::WA_DeleteOnClose);
+
+    WordPrompt = new QLabel(firstPrompt, this);
+    WordPrompt->setObjectName(QStringLiteral("WordPrompt"));
+    wordName = new QLineEdit(this);
+    wordName->setObjectName(QStringLiteral("wordName"));
+    wordName->setMaxLength(maxWordTextLength);
+    // QLineEdit takes dropped text while it is editable (step 0).
+    wordName->setDragEnabled(true);
+    WordPrompt->setBuddy(wordName);
+
+    auto* typeBox = new QWidget;
+    auto* typeLayout = new QHBoxLayout(typeBox);
+    typeLayout->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 4; ++i) {
+        WordType[i] = new QRadioButton(typeCaptions[i], typeBox);
+        WordType[i]->setObjectName(QStringLiteral("WordType%1").arg(i));
+        WordType[i]->setProperty("tag", typeTags[i]);
+        typeLayout->addWidget(WordType[i]);
+    }
+    typeFrame = stepGroup(QStringLiteral(" Select a Word Type: "), "typeFrame", typeBox);
+    topicPopup = new QComboBox;
+    topicPopup->setObjectName(QStringLiteral("topicPopup"));
+    topicFrame = stepGroup(QStringLiteral(" Select a Topic: "), "topicFrame", topicPopup);
+    wordMeaning = textField("wordMeaning");
+    meaningFrame = stepGroup(QStringLiteral(" Enter the Word Meaning: "), "meaningFrame", wordMeaning);
+    wordExample = textField("wordExample");
+    exampleFrame = stepGroup(QStringLiteral(" Enter an Example: "), "exampleFrame", wordExample);
+    wordUserExample = textField("wordUserExample");
+    userExampleFrame = stepGroup(QStringLiteral(" Enter Your Example: "), "userExampleFrame", wordUserExample);
+    wordNotes = textField("wordNotes");
+    notesFrame = stepGroup(QStringLiteral(" Enter any Notes: "), "notesFrame", wordNotes);
+
+    // The six step groups share one place; only the current one shows.
+    stepFrames = new QStackedWidget(this);
+    stepFrames->setObjectName(QStringLiteral("stepFrames"));
+    for (QGroupBox* group : {typeFrame, topicFrame, meaningFrame, exampleFrame, userExampleFrame, notesFrame})
+        stepFrames->addWidget(group);
+
+    navFrame = new QWidget(this);
+    navFrame->setObjectName(QStringLiteral("navFrame"));
+    finishedButton = navButton(QStringLiteral("Finished"), "finishedButton", navFrame);
+    cancelButton = navButton(QStringLiteral("Cancel"), "cancelButton", navFrame);
+    nextButton = navButton(QStringLiteral("Next >"), "nextButton", navFrame);
+    backButton = navButton(QStringLiteral("< Back"), "backButton", navFrame);
+    addAnotherButton = navButton(QString(), "addAnotherButton", navFrame);
+    addAnotherButton->setIcon(QIcon(QStringLiteral(":/icons/addIcon.svg")));
+    addAnotherButton->setToolTip(QStringLiteral("Add another word..."));
+    auto* nav = new QHBoxLayout(navFrame);
+    nav->setContentsMargins(0, 0, 0, 0);
+    nav->addWidget(addAnotherButton);
+    nav->addWidget(finishedButton);
+    nav->addStretch();
+    nav->addWidget(backButton);
+    nav->addWidget(nextButton);
+    nav->addWidget(cancelButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(WordPrompt);
+    layout->addWidget(wordName);
+    layout->addWidget(stepFrames);
+    layout->addWidget(navFrame);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    navFrame->setMinimumWidth(wizardWidth - layout->contentsMargins().left() - layout->contentsMargins().right());
+
+    connect(nextButton, &QPushButton::clicked, this, &AddWordWizard::nextButton_Click);
+    connect(backButton, &QPushButton::clicked, this, &AddWordWizard::backButton_Click);
+    connect(finishedButton, &QPushButton::clicked, this, &AddWordWizard::finishedButton_Click);
+    connect(addAnotherButton, &QPushButton::clicked, this, &AddWordWizard::addAnotherButton_Click);
+    connect(cancelButton, &QPushButton::clicked, this, &AddWordWizard::CancelButton_Click);
+    connect(wordName, &QLineEdit::textChanged, this, &AddWordWizard::WordName_Change);
+    for (QLineEdit* field : {wordName, wordMeaning, wordExample, wordUserExample, wordNotes})
+        connect(field, &QLineEdit::returnPressed, this, &AddWordWizard::fieldEntered);
+
+    Form_Load();
+}
+
+void AddWordWizard::Form_Load()
+{
+    move(qRound(readTwips(xKey, defaultX) / twipsPerPixel), qRound(readTwips(yKey, defaultY) / twipsPerPixel));
+    // A place remembered from a larger screen must not leave the wizard out
+    // of reach.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        if (!area.contains(pos()))
+            move(area.topLeft() + QPoint(defaultX.toInt(), defaultY.toInt()) / int(twipsPerPixel));
+    }
+    fillTopicCombo();
+    stepNames = {QStringLiteral("word"),    QStringLiteral("type"),        QStringLiteral("topic"),
+                 QStringLiteral("meaning"), QStringLiteral("example"), QStringLiteral("userExample"),
+                 QStringLiteral("notes")};
+    resetWizard();
+}
+
+void AddWordWizard::fillTopicCombo()
+{
+    const MainProgram& mp = mainProgram();
+    topicPopup->clear();
+    shownTopicTitles.clear();
+    if (!mp.haveTopics)
+        return;
+    for (const TopicStruct& topic : mp.topics)
+        shownTopicTitles.append(topic.title());
+    topicPopup->addItems(shownTopicTitles);
+    if (mp.currentTopic >= 0 && mp.currentTopic < topicPopup->count())
+        topicPopup->setCurrentIndex(mp.currentTopic);
+}
+
+void AddWordWizard::resetWizard()
+{
+    const MainProgram& mp = mainProgram();
+    fillTopicCombo();
+    wizardWord.WordType = QStringLiteral("NOUN");
+    if (mp.haveTopics && mp.currentTopic >= 0 && mp.currentTopic < mp.topics.size())
+        wizardWord.topic = mp.topics[mp.currentTopic].name();
+    clearWizardFields();
+}
+
+void AddWordWizard::clearWizardFields()
+{
+    step = 0;
+    for (QLineEdit* field : {wordName, wordMeaning, wordExample, wordUserExample, wordNotes})
+        field->clear();
+    WordName_Change();
+    selectNounType();
+    showStep(step);
+}
+
+void AddWordWizard::selectNounType()
+{
+    WordType[0]->setChecked(true);
+}
+
+bool AddWordWizard::wordNameEntered() const
+{
+    return !wordName->text().trimmed().isEmpty();
+}
+
+void AddWordWizard::showStep(int newStep)
+{
+    step = qBound(0, newStep, lastStep);
+    const bool first = step == 0;
+    stepFrames->setVisible(!first);
+    if (!first)
+        stepFrames->setCurrentIndex(step - 1);
+    backButton->setVisible(!first);
+    nextButton->setVisible(wordNameEntered() && step < lastStep);
+
+    WordPrompt->setText(first ? firstPrompt : laterPrompt);
+    wordName->setReadOnly(!first);
+    wordName->setFrame(first);
+    wordName->setFocusPolicy(first ? Qt::StrongFocus : Qt::NoFocus);
+    QPalette colours = wordName->palette();
+    colours.setColor(QPalette::Base, palette().color(first ? QPalette::Base : QPalette::Window));
+    wordName->setPalette(colours);
+
+    QWidget* field = nullptr;
+    switch (step) {
+    case 0: field = wordName; break;
+    case 1:
+        for (QRadioButton* option : WordType) {
+            if (option->isChecked())
+                field = option;
+        }
+        break;
+    case 2: field = topicPopup; break;
+    case 3: field = wordMeaning; break;
+    case 4: field = wordExample; break;
+    case 5: field = wordUserExample; break;
+    default: field = wordNotes; break;
+    }
+    if (field)
+        field->setFocus();
+}
+
+void AddWordWizard::WordName_Change()
+{
+    const bool entered = wordNameEntered();
+    finishedButton->setVisible(entered);
+    addAnotherButton->setVisible(entered);
+    nextButton->setVisible(entered && step < lastStep);
+}
+
+void AddWordWizard::nextButton_Click()
+{
+    showStep(qMin(step + 1, lastStep));
+}
+
+void AddWordWizard::backButton_Click()
+{
+    showStep(qMax(step - 1, 0));
+}
+
+void AddWordWizard::fieldEntered()
+{
+    if (!wordNameEntered())
+        return;
+    if (step < lastStep)
+        nextButton_Click();
+    else
+        finishedButton_Click();
+}
+
+bool AddWordWizard::storeWizardWord()
+{
+    MainProgram& mp = mainProgram();
+    // The name is stored as the Detail tab stores it: a blank name or the
+    // placeholder's name "newword" would be taken for the next new word's
+    // placeholder and could be deleted with it.
+    const QString name = validWordName(wordName->text());
+    if (name.isEmpty()) {
+        prompts().message(this, QStringLiteral("Cannot Save!"),
+                          QStringLiteral("You cannot save a blank word,\r\nor one that is named 'newword' !!!"),
+                          PromptIcon::Critical, PromptButtons::Ok);
+        showStep(0);
+        wordName->setFocus();
+        wordName->selectAll();
+        return false;
+    }
+    const int topicIndex = topicPopup->currentIndex();
+    if (!mp.haveTopics || topicIndex < 0 || topicIndex >= mp.topics.size()) {
+        showMessage(QStringLiteral("There is no topic to put the word in. Add a topic in the notebook first."),
+                    PromptIcon::Warning, PromptButtons::Ok, this);
+        return false;
+    }
+
+    wizardWord.name = name;
+    wizardWord.topic = mp.topics[topicIndex].name();
+    for (QRadioButton* option : WordType) {
+        if (option->isChecked())
+            wizardWord.WordType = option->property("tag").toString();
+    }
+    wizardWord.meaning = tidyDetailText(wordMeaning->text());
+    wizardWord.HotList = 0;
+    wizardWord.example = tidyDetailText(wordExample->text());
+    wizardWord.userExample = tidyDetailText(wordUserExample->text());
+    wizardWord.picture.clear();
+    wizardWord.note = tidyDetailText(wordNotes->text());
+    if (!addWizardWord(wizardWord))
+        return false;
+    countWordsPerTopic();
+    mp.notebookNeedsRefresh = true;
+    return true;
+}
+
+void AddWordWizard::finishedButton_Click()
+{
+    if (storeWizardWord())
+        close();
+}
+
+void AddWordWizard::addAnotherButton_Click()
+{
+    if (!storeWizardWord())
+        return;
+    wizardWord.clear();
+    resetWizard();
+}
+
+void AddWordWizard::CancelButton_Click()
+{
+    close();
+}
+
+void AddWordWizard::Form_Activate()
+{
+    // A topic added, renamed or deleted in the notebook shows here at once.
+    // The notebook's own refresh flags are left for the notebook to read.
+    QStringList titles;
+    if (mainProgram().haveTopics) {
+        for (const TopicStruct& topic : mainProgram().topics)
+            titles.append(topic.title());
+    }
+    if (titles != shownTopicTitles)
+        fillTopicCombo();
+}
+
+void AddWordWizard::Form_Deactivate()
+{
+    // When the learner moves to another window of this program, the notebook
+    // comes forward with the wizard; moving to another program leaves both.
+    QTimer::singleShot(0, this, [this] {
+        QWidget* notebook = notebookWindow();
+        QWidget* active = QApplication::activeWindow();
+        // A message box of the wizard's own stays over the wizard.
+        if (notebook && notebook->isVisible() && active && active != this && !isAncestorOf(active))
+            notebook->raise();
+    });
+}
+
+void AddWordWizard::Form_Unload()
+{
+    writeSetting(locationsSection, xKey, QString::number(pos().x() * twipsPerPixel));
+    writeSetting(locationsSection, yKey, QString::number(pos().y() * twipsPerPixel));
+    if (QWidget* notebook = notebookWindow(); notebook && notebook->isVisible())
+        notebook->raise();
+}
+
+bool AddWordWizard::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    else if (event->type() == QEvent::WindowDeactivate)
+        Form_Deactivate();
+    return QWidget::event(event);
+}
+
+void AddWordWizard::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    QWidget::closeEvent(event);
+}
+
+void AddWordWizard::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancelButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
