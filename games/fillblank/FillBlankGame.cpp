@@ -208,6 +208,9 @@ void FillBlankGame::Form_Activate()
         return;
     firstActivation = false;
     loadGameWords(mainProgram().wordSource);
+    // Rounds draw from this copy: another game opened meanwhile refills the
+    // shared list (or empties it when it closes).
+    words = mainProgram().gameWords;
     loadFillBlankSettings();
     setStopLight(-1);
     lblSent->hide();
@@ -241,7 +244,6 @@ void FillBlankGame::newRound()
     txtGuess->clear();
     cmdTry->setEnabled(true);
 
-    const QVector<WordStruct>& words = mainProgram().gameWords;
     const RoundDraw draw = drawRoundWord(words, processRandom());
     for (const int index : draw.missingFromExample) {
         showMessage(missingWordText(words.at(index)), PromptIcon::None, PromptButtons::Ok, this);
@@ -265,7 +267,7 @@ void FillBlankGame::newRound()
 
 void FillBlankGame::closeForNoWords()
 {
-    const QString text = mainProgram().gameWords.isEmpty()
+    const QString text = words.isEmpty()
         ? QStringLiteral("Sorry, you do not have any words to play the FillBlank game!")
         : QStringLiteral("Sorry, none of your words appears in its own example, so there is no sentence to fill in!");
     closing = true;

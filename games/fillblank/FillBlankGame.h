@@ -1,6 +1,9 @@
 #pragma once
 
+#include "store/WordStruct.h"
+
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 class QAbstractButton;
@@ -69,6 +72,8 @@ private:
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
 
+    // The game words as read when the window was first activated.
+    QVector<WordStruct> words;
     bool firstActivation = true;
     QString answer;
     QString answerSpeak;

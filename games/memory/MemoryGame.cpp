@@ -231,6 +231,9 @@ void MemoryGame::Form_Activate()
         return;
     firstActivation = false;
     loadGameWords(mainProgram().wordSource);
+    // The tiles point into this copy: another game opened meanwhile refills
+    // the shared list (or empties it when it closes).
+    words = mainProgram().gameWords;
     loadMemorySettings();
     setStopLight(-1);
     newMemoryGame();
@@ -261,7 +264,7 @@ void MemoryGame::newMemoryGame()
     stopPendingWork();
     cmdNewGames->setEnabled(true);
 
-    const int wordCount = static_cast<int>(mainProgram().gameWords.size());
+    const int wordCount = static_cast<int>(words.size());
     if (!board.deal(wordCount, processRandom())) {
         quitting = true;
         close();
@@ -363,7 +366,7 @@ void MemoryGame::showPictureFrame(int tile, bool show)
 
 void MemoryGame::showFaceUp(int tile, int wordIndex, bool inPreview)
 {
-    const WordStruct& word = mainProgram().gameWords.at(wordIndex);
+    const WordStruct& word = words.at(wordIndex);
     Tile& t = tiles[tile];
     t.lblCard->setFaceColour(settings.revealedTileFace);
     if (board.isWordTile(tile)) {
@@ -523,7 +526,7 @@ void MemoryGame::lblCard_Click(int index)
         return;
     }
     if (result == MemoryBoard::Turn::PairFound) {
-        speak(spokenText(mainProgram().gameWords.at(wordIndex)));
+        speak(spokenText(words.at(wordIndex)));
         colourPair(settings.correctMatchTileFace);
         if (board.pairsLeft() == 0)
             gameOver();

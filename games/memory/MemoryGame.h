@@ -103,6 +103,8 @@ private:
     QWidget* wipeCover[2] = {};
 
     QVector<Tile> tiles;
+    // The game words as read when the window was first activated.
+    QVector<WordStruct> words;
     MemoryBoard board;
     MemorySettings settings;
 

@@ -413,6 +413,20 @@ private Q_SLOTS:
         QVERIFY(reported > 0);
     }
 
+    // Another game opened meanwhile refills the shared word list; the rounds
+    // of this window still come from the words it started with.
+    void sharedWordListChangedMeanwhile()
+    {
+        QPointer<FillBlankGame> game = openAndGo();
+        QVERIFY(game);
+        mainProgram().gameWords.clear();
+        QTest::mouseClick(child(game, "cmdNewGame"), Qt::LeftButton);
+        QVERIFY(game);
+        tick(game, &FillBlankGame::Timer2_Timer, 3);
+        QCOMPARE(text(game, "lblSent"), QStringLiteral("Put the ________ by the door."));
+        QVERIFY(prompts->records.isEmpty());
+    }
+
     // With no word to play the game says so once and closes, instead of
     // drawing for ever.
     void noWordToPlay_data()

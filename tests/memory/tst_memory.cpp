@@ -626,6 +626,21 @@ private Q_SLOTS:
         QCOMPARE(prompts->records.size(), shown);
     }
 
+    // Another game opened meanwhile refills the shared word list, or leaves a
+    // single empty entry when it closes; this board plays on with its words.
+    void sharedWordListChangedMeanwhile()
+    {
+        keepWords({"ant", "lion"});
+        QPointer<MemoryGame> game;
+        const Remembered seen = openAndPlay(game);
+        QVERIFY(game);
+        mainProgram().gameWords = {WordStruct()};
+        click(game, seen.wordTile(QStringLiteral("lion")));
+        click(game, seen.answerTile(QStringLiteral("lion")));
+        QCOMPARE(tileText(game, seen.wordTile(QStringLiteral("lion"))), QStringLiteral("lion"));
+        QCOMPARE(speech->spoken, QStringList{QStringLiteral("lie-on")});
+    }
+
     // The settings' colours and bold text reach the tiles.
     void coloursFromSettings()
     {
