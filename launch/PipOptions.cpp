@@ -219,6 +219,8 @@ PipOptions::PipOptions(QWidget* parent)
         optionsTabs->setTabEnabled(2, true);
         optionsTabs->setCurrentIndex(2);
         if (toolbarGames.contains(caller)) {
+            // Only the calling game's page, whichever game is the default.
+            showGameFrame(caller);
             for (int i = 0; i < toolbarGames.size(); ++i)
                 gameButtons[i]->setEnabled(toolbarGames[i] == caller);
         }

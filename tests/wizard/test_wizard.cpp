@@ -65,6 +65,7 @@ private Q_SLOTS:
     void addAnotherStartsAgain();
     void refusesReservedNames_data();
     void refusesReservedNames();
+    void refusesWithoutATopic();
     void dropOntoTheWordField();
     void topicAddedInTheNotebookAppears();
     void reopensWhereItWasClosed();
@@ -304,6 +305,20 @@ void TestWizard::refusesReservedNames()
     child<QPushButton>(w, "addAnotherButton")->click();
     QCOMPARE(prompts->records.size(), 2);
     QCOMPARE(child<QLineEdit>(w, "wordName")->text(), typed);
+}
+
+void TestWizard::refusesWithoutATopic()
+{
+    // Opened from the command menu while the notebook has no topics.
+    mainProgram().haveTopics = false;
+    AddWordWizard* w = openWizard();
+    QCOMPARE(child<QComboBox>(w, "topicPopup")->count(), 0);
+    QTest::keyClicks(child(w, "wordName"), QStringLiteral("pear"));
+    child<QPushButton>(w, "finishedButton")->click();
+    QCOMPARE(prompts->messages(),
+             QStringList{QStringLiteral("There is no topic to put the word in. Add a topic in the notebook first.")});
+    QCOMPARE(folder->rows(QStringLiteral("SELECT count(*) FROM Words")), QStringList{QStringLiteral("10")});
+    QVERIFY(w->isVisible());
 }
 
 void TestWizard::dropOntoTheWordField()
