@@ -777,9 +777,12 @@ void PipWindow::checkDeactivation()
 {
     // Only a switch to another window of the program counts: not to another
     // program, and not to a message box or dialog this window opened.
+    // The help pages count as another program too: looking something up in
+    // the middle of an edit must not end the edit.
     QWidget* active = QApplication::activeWindow();
     if (m_checkingDeactivation || isActiveWindow() || !active || active == this
-        || QApplication::activeModalWidget() || active->isModal())
+        || QApplication::activeModalWidget() || active->isModal()
+        || active->objectName() == QLatin1String("HelpWindow"))
         return;
     m_checkingDeactivation = true;
     Form_Deactivate();

@@ -174,6 +174,8 @@ private Q_SLOTS:
     void newWordDiscarded();
     void leavingAnEdit_data();
     void leavingAnEdit();
+    void switchingWindowsDuringAnEdit_data();
+    void switchingWindowsDuringAnEdit();
     void addPicture_data();
     void addPicture();
     void unreadablePictureRefused();
@@ -298,6 +300,10 @@ void TestNotebook::addTopic_data()
     QTest::newRow("cancelled") << empty << std::optional<QString>() << QStringList{} << "" << 4;
     QTest::newRow("60 characters") << empty << std::optional<QString>(sixty) << QStringList{sixty.left(50)}
                                    << sixty.left(50) + " (0)" << 3;
+    // Looked up untrimmed, the name would select the last topic instead.
+    QTest::newRow("blanks around a name among others")
+        << "small.sql" << std::optional<QString>(QStringLiteral("  Bakery "))
+        << QStringList{"Bakery", "Children's Games", "Drink", "Empty Topic", "Food"} << "Bakery (0)" << 3;
     QTest::newRow("existing name in other capitals")
         << "small.sql" << std::optional<QString>(QStringLiteral("drink"))
         << QStringList{"Children's Games", "Drink", "Empty Topic", "Food"} << "Children's Games (2)" << 2;
@@ -743,6 +749,44 @@ void TestNotebook::leavingAnEdit()
     }
     const QStringList note = book.rows("SELECT ifnull(wordnote, '') FROM Words WHERE wordnumber = 3");
     QCOMPARE(note, QStringList{storedNote});
+}
+
+void TestNotebook::switchingWindowsDuringAnEdit_data()
+{
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<PromptAnswer>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("stays");
+
+    QTest::newRow("another window, cancel") << "AddWordWizard" << PromptAnswer::Cancel << true << true;
+    QTest::newRow("another window, no") << "AddWordWizard" << PromptAnswer::No << true << false;
+    QTest::newRow("the help pages") << "HelpWindow" << PromptAnswer::No << false << true;
+}
+
+void TestNotebook::switchingWindowsDuringAnEdit()
+{
+    QFETCH(QString, other);
+    QFETCH(PromptAnswer, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, stays);
+
+    Notebook book;
+    book.openWord(QStringLiteral("Food"), QStringLiteral("cook"));
+    book.unlock();
+    book.detail()->WordNote->setPlainText(QStringLiteral("fresh"));
+    book.prompts.messageAnswers.enqueue(answer);
+    QWidget window;
+    window.setObjectName(other);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QTRY_COMPARE(book.prompts.records.size(), asked ? 1 : 0);
+    QTest::qWait(20);
+    QCOMPARE(book.prompts.records.size(), asked ? 1 : 0);
+    QCOMPARE(mainProgram().wordUnlocked, stays);
+    if (asked && stays)
+        QTRY_VERIFY(book.window->isActiveWindow());
 }
 
 // ---------------------------------------------------------------------------
