@@ -462,11 +462,13 @@ private Q_SLOTS:
     {
         QFETCH(int, phase);
         writeSetting(section, QStringLiteral("Time"), QStringLiteral("2"));
-        if (phase == 0)
-            setTimeScale(fastTime);
         QPointer<FillBlankGame> game = open();
         QVERIFY(game);
-        if (phase >= 1) {
+        if (phase == 0) {
+            // A new stop light on real timers.
+            setTimeScale(fastTime);
+            game->newRound();
+        } else {
             tick(game, &FillBlankGame::Timer2_Timer, 2);
             // The timers started from here on run for real.
             setTimeScale(fastTime);
@@ -475,6 +477,8 @@ private Q_SLOTS:
         }
         if (phase == 2)
             type(game, QStringLiteral("cart"));
+        QVERIFY(game->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive()
+                || game->findChild<QTimer*>(QStringLiteral("Timer2"))->isActive());
         const qsizetype shown = prompts->records.size();
         const QString settings = folder->settingsText();
         game->close();

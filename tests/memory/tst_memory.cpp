@@ -528,6 +528,8 @@ private Q_SLOTS:
         QCOMPARE(prompts->messages(), QStringList{QStringLiteral("Game over")});
         QVERIFY(!game->findChild<QWidget*>(QStringLiteral("cmdNewGames"))->isEnabled());
 
+        // The fly-off runs on; the next preview waits for the test.
+        setTimeScale(frozenTime);
         QTRY_VERIFY(label(game, "lblReady")->isVisible());
         QVERIFY2(lowest[0].y() > 75, "the first tile flies down");
         for (int i = 0; i < 4; ++i) {
@@ -544,16 +546,12 @@ private Q_SLOTS:
     void newGameDuringFailedPair()
     {
         keepWords({"ant", "bear", "cat"});
-        setTimeScale(fastTime);
-        QPointer<MemoryGame> game = open();
+        QPointer<MemoryGame> game;
+        const Remembered seen = openAndPlay(game);
         QVERIFY(game);
-        const Remembered seen = remember(game, MatchType::Words, 0);
-        QTRY_VERIFY(!label(game, "lblReady")->isVisible());
-        setTimeScale(1);
         click(game, seen.wordTile(QStringLiteral("ant")));
         click(game, seen.answerTile(QStringLiteral("bear")));
         QVERIFY(timer(game, "Timer1")->isActive());
-        setTimeScale(frozenTime);
         QTest::mouseClick(game->findChild<QWidget*>(QStringLiteral("cmdNewGames")), Qt::LeftButton);
         QVERIFY(!timer(game, "Timer1")->isActive());
         QVERIFY(label(game, "lblReady")->isVisible());
@@ -617,8 +615,9 @@ private Q_SLOTS:
             click(game, seen.answerTile(QStringLiteral("ant")));
             click(game, seen.wordTile(QStringLiteral("bear")));
             click(game, seen.answerTile(QStringLiteral("bear")));
-            QVERIFY(timer(game, "Timer2")->isActive());
         }
+        QVERIFY(timer(game, "Timer1")->isActive() || timer(game, "Timer2")->isActive()
+                || timer(game, "Timer3")->isActive());
         const qsizetype shown = prompts->records.size();
         game->close();
         QTRY_VERIFY(game.isNull());
