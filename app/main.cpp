@@ -1,3 +1,4 @@
+#include "app/ShellServices.h"
 #include "app/SingleInstance.h"
 #include "app/SplashScreen.h"
 #include "app/Startup.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     if (startProgram(splash) != StartResult::Running)
         return 1;
 
+    setHelpOpener([] { showHelp(); });
     QObject::connect(splash, &SplashScreen::showNotebookRequested, [] { showNotebookWindow(); });
     QObject::connect(splash, &SplashScreen::showWizardRequested, [] { showAddWordWizard(); });
     QObject::connect(&instance, &SingleInstance::activationRequested, [splash] {

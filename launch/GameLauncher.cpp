@@ -1,31 +1,16 @@
 #include "launch/GameLauncher.h"
 
 #include "app/core/MainProgram.h"
+#include "games/fillblank/FillBlankGame.h"
+#include "games/memory/MemoryGame.h"
+#include "games/picblank/picBlankGame.h"
+#include "games/vozizavev/VoziZavevGame.h"
 #include "launch/GameStartDialog.h"
 #include "launch/PipOptions.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
-
-// The game windows are built in their own folders; a build without one of
-// them still starts the others.
-#if __has_include("games/vozizavev/VoziZavevGame.h")
-#include "games/vozizavev/VoziZavevGame.h"
-#define GLOSSAROO_HAVE_VOZIZAVEV 1
-#endif
-#if __has_include("games/memory/MemoryGame.h")
-#include "games/memory/MemoryGame.h"
-#define GLOSSAROO_HAVE_MEMORY 1
-#endif
-#if __has_include("games/picblank/picBlankGame.h")
-#include "games/picblank/picBlankGame.h"
-#define GLOSSAROO_HAVE_PICBLANK 1
-#endif
-#if __has_include("games/fillblank/FillBlankGame.h")
-#include "games/fillblank/FillBlankGame.h"
-#define GLOSSAROO_HAVE_FILLBLANK 1
-#endif
 
 namespace {
 
@@ -65,23 +50,14 @@ QIcon gameIcon(const QString& gameName)
 
 QWidget* createGameWindow(const QString& gameName)
 {
-#ifdef GLOSSAROO_HAVE_VOZIZAVEV
     if (gameName == QLatin1String("VoziZavev"))
         return new VoziZavevGame();
-#endif
-#ifdef GLOSSAROO_HAVE_MEMORY
     if (gameName == QLatin1String("Memory"))
         return new MemoryGame();
-#endif
-#ifdef GLOSSAROO_HAVE_PICBLANK
     if (gameName == QLatin1String("PicBlank"))
         return new picBlankGame();
-#endif
-#ifdef GLOSSAROO_HAVE_FILLBLANK
     if (gameName == QLatin1String("FillBlank"))
         return new FillBlankGame();
-#endif
-    Q_UNUSED(gameName);
     return nullptr;
 }
 

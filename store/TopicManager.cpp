@@ -96,6 +96,12 @@ int findTopicIndex(const QString& name)
         if (topics[i].name() == name)
             return i;
     }
+    // A word's topic may be written in other capitals than its topic row;
+    // the notebook counts it as the same topic.
+    for (int i = 0; i < topics.size(); ++i) {
+        if (nocaseKey(topics[i].name()) == nocaseKey(name))
+            return i;
+    }
     return static_cast<int>(topics.size()) - 1;
 }
 
