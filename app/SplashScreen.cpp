@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QFile>
+#include <QPainter>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -27,6 +29,11 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text)
 }
 
 constexpr int logoSize = 128;
+constexpr int titlePointSize = 24;
+const QColor titleColour(0x1f, 0x3c, 0x73);
+const QColor borderColour(0x3b, 0x5b, 0x92);
+const QColor topColour(0xfd, 0xfb, 0xf3);
+const QColor bottomColour(0xe6, 0xee, 0xfb);
 
 } // namespace
 
@@ -38,31 +45,43 @@ SplashScreen::SplashScreen(QWidget* parent)
 
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShape(QFrame::NoFrame);
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    frame->setStyleSheet(QStringLiteral(
-        "#Frame1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfbf3, stop:1 #e6eefb);"
-        " border: 2px solid #3b5b92; border-radius: 6px; }"
-        "#lblProductName { font-size: 26pt; font-weight: bold; color: #1f3c73; }"
-        "#lblVersion { font-size: 11pt; color: #333; }"
-        "#Label1 { font-size: 10pt; color: #3b5b92; font-style: italic; }"
-        "#lblPlatform, #lblWarning, #lblCompany, #lblCopyright { font-size: 9pt; color: #555; }"));
+
+    // Drawn with fonts and a palette rather than a style sheet: the splash
+    // window is the first thing a learner waits for.
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, QColor(0x33, 0x33, 0x33));
+    setPalette(colours);
 
     auto* logo = makeLabel(frame, "imgLogo", QString());
-    QPixmap logoPixmap(QStringLiteral(":/images/splash-logo.png"));
-    if (logoPixmap.isNull())
-        logoPixmap = QPixmap(QStringLiteral(":/icons/glossaroo.svg"));
-    if (!logoPixmap.isNull())
-        logo->setPixmap(logoPixmap.scaled(logoSize, logoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // The logo is kept as raw pixels, so nothing has to be decoded here.
+    QFile logoFile(QStringLiteral(":/images/splash-logo-128.rgba"));
+    if (logoFile.open(QIODevice::ReadOnly)) {
+        const QByteArray pixels = logoFile.readAll();
+        if (pixels.size() == logoSize * logoSize * 4) {
+            const QImage logoImage(reinterpret_cast<const uchar*>(pixels.constData()), logoSize, logoSize,
+                                   QImage::Format_RGBA8888);
+            logo->setPixmap(QPixmap::fromImage(logoImage.copy()));
+        }
+    }
 
     auto* product = makeLabel(frame, "lblProductName", applicationTitle);
+    QFont title = product->font();
+    title.setPointSize(titlePointSize);
+    product->setFont(title);
+    QPalette titleColours = product->palette();
+    titleColours.setColor(QPalette::WindowText, titleColour);
+    product->setPalette(titleColours);
     auto* version = makeLabel(frame, "lblVersion", versionCaption());
     auto* platform = makeLabel(frame, "lblPlatform", QStringLiteral("for Linux desktops"));
     auto* click = makeLabel(frame, "Label1", QStringLiteral("Click to continue..."));
+    QPalette clickColours = click->palette();
+    clickColours.setColor(QPalette::WindowText, titleColour);
+    click->setPalette(clickColours);
     auto* warning = makeLabel(frame, "lblWarning",
-                              QStringLiteral("Warning: your notebook lives in the Db folder beside the program. "
-                                             "Keep a copy of it somewhere safe."));
-    warning->setWordWrap(true);
+                              QStringLiteral("Warning: your notebook lives in the Db folder\n"
+                                             "beside the program. Keep a copy of it somewhere safe."));
     auto* company = makeLabel(frame, "lblCompany", QStringLiteral("Tarnwick Learning"));
     auto* copyright = makeLabel(frame, "lblCopyright", QStringLiteral("\u00A9 2026"));
 
@@ -127,6 +146,17 @@ void SplashScreen::dismiss()
         Q_EMIT showNotebookRequested();
     }
     hide();
+}
+
+void SplashScreen::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QLinearGradient background(0, 0, 0, height());
+    background.setColorAt(0, topColour);
+    background.setColorAt(1, bottomColour);
+    painter.fillRect(rect(), background);
+    painter.setPen(QPen(borderColour, 2));
+    painter.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 
 void SplashScreen::keyPressEvent(QKeyEvent*)

@@ -15,7 +15,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(applicationTitle);
     QApplication::setApplicationVersion(QStringLiteral(GLOSSAROO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("glossaroo"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/glossaroo.svg")));
 
     SingleInstance instance;
     if (instance.askRunningCopy())
@@ -27,8 +26,19 @@ int main(int argc, char* argv[])
         return 1;
 
     setHelpOpener([] { showHelp(); });
-    QObject::connect(splash, &SplashScreen::showNotebookRequested, [] { showNotebookWindow(); });
-    QObject::connect(splash, &SplashScreen::showWizardRequested, [] { showAddWordWizard(); });
+    // The frameless splash window needs no icon; the windows after it do.
+    const auto setIcon = [] {
+        if (QApplication::windowIcon().isNull())
+            QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/glossaroo.svg")));
+    };
+    QObject::connect(splash, &SplashScreen::showNotebookRequested, [setIcon] {
+        setIcon();
+        showNotebookWindow();
+    });
+    QObject::connect(splash, &SplashScreen::showWizardRequested, [setIcon] {
+        setIcon();
+        showAddWordWizard();
+    });
     QObject::connect(&instance, &SingleInstance::activationRequested, [splash] {
         QWidget* front = notebookWindow();
         if (!front || !front->isVisible())

@@ -16,22 +16,24 @@
 
 namespace {
 
-constexpr int runs = 15;
+constexpr int runs = 25;
 
-double medianMs(const QString& program, const QProcessEnvironment& env)
+// One whole run of a program, in milliseconds; -1 when it failed.
+double runMs(const QString& program, const QProcessEnvironment& env)
 {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QElapsedTimer timer;
-        timer.start();
-        process.start(program, {});
-        if (!process.waitForFinished(30000) || process.exitCode() != 0)
-            return -1;
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, {});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return -1;
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double median(std::vector<double> times)
+{
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
@@ -74,15 +76,25 @@ int main(int argc, char* argv[])
         || !LargeNotebook::build(large + QStringLiteral("/Db/GlossarooWords.glw"), QString::fromUtf8(schema.readAll())))
         return 1;
 
+    // The three programs take turns, so a busy moment on the machine falls
+    // on all of them alike.
+    const QString glossaroo = QStringLiteral(GLOSSAROO_EXECUTABLE);
+    const QString bareLabel = QStringLiteral(BARE_LABEL_EXECUTABLE);
     const QProcessEnvironment bareEnv = environment(scratch.path(), scratch.path());
-    // Interleave nothing: each set runs back to back, the reference first and last.
-    const double bareBefore = medianMs(QStringLiteral(BARE_LABEL_EXECUTABLE), bareEnv);
-    const double shippedMs = medianMs(QStringLiteral(GLOSSAROO_EXECUTABLE), environment(shipped, scratch.path()));
-    const double largeMs = medianMs(QStringLiteral(GLOSSAROO_EXECUTABLE), environment(large, scratch.path()));
-    const double bareAfter = medianMs(QStringLiteral(BARE_LABEL_EXECUTABLE), bareEnv);
-    if (bareBefore < 0 || shippedMs < 0 || largeMs < 0 || bareAfter < 0)
-        return 1;
-    const double bare = (bareBefore + bareAfter) / 2;
+    const QProcessEnvironment shippedEnv = environment(shipped, scratch.path());
+    const QProcessEnvironment largeEnv = environment(large, scratch.path());
+    runMs(glossaroo, shippedEnv); // the first start registers the file type
+    std::vector<double> bareTimes, shippedTimes, largeTimes;
+    for (int i = 0; i < runs; ++i) {
+        bareTimes.push_back(runMs(bareLabel, bareEnv));
+        shippedTimes.push_back(runMs(glossaroo, shippedEnv));
+        largeTimes.push_back(runMs(glossaroo, largeEnv));
+        if (bareTimes.back() < 0 || shippedTimes.back() < 0 || largeTimes.back() < 0)
+            return 1;
+    }
+    const double bare = median(bareTimes);
+    const double shippedMs = median(shippedTimes);
+    const double largeMs = median(largeTimes);
 
     std::printf("startup.bare_label.median_ms: %.1f\n", bare);
     std::printf("startup.shipped.median_ms: %.1f\n", shippedMs);

@@ -52,3 +52,7 @@ render "$icons/glossaroo.svg" "$helpimg/glossaroo.png" 64 64
 render "$icons/datafile.svg" "$helpimg/datafile.png" 24 24
 
 echo "PNG pictures rebuilt."
+
+# The splash window shows its logo from raw 128 x 128 RGBA pixels, so start-up
+# never waits for a PNG decoder.
+convert "$here/splash-logo.png" -resize 128x128 -depth 8 "rgba:$here/splash-logo-128.rgba"
