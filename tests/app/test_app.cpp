@@ -1,6 +1,7 @@
 // Start-up, the settings file, opening the notebook and the shell services.
 #include "app/HelpWindow.h"
 #include "app/ShellServices.h"
+#include "app/SingleInstance.h"
 #include "app/SplashScreen.h"
 #include "app/Startup.h"
 #include "app/core/FatalError.h"
@@ -67,6 +68,7 @@ private Q_SLOTS:
     void fileTypeRegisteredOnce();
     void textBoxMenuSuppressed();
     void postedClickArrives();
+    void runningCopyIsAskedToComeForward();
     void secondCopyHandsOverAndEnds();
 
 private Q_SLOTS:
@@ -386,6 +388,18 @@ void TestApp::postedClickArrives()
     QCOMPARE(target.button, Qt::NoButton); // posted, not sent
     QTRY_COMPARE(target.button, Qt::LeftButton);
     QCOMPARE(target.at, QPoint(300, 20));
+}
+
+void TestApp::runningCopyIsAskedToComeForward()
+{
+    TestProgramFolder folder(QString(), false);
+    SingleInstance running;
+    QVERIFY(!running.askRunningCopy()); // nobody there yet
+    QVERIFY(running.listen());
+    QSignalSpy forward(&running, &SingleInstance::activationRequested);
+    SingleInstance second;
+    QVERIFY(second.askRunningCopy());
+    QTRY_COMPARE(forward.count(), 1);
 }
 
 void TestApp::secondCopyHandsOverAndEnds()
