@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <numeric>
 
 using namespace vozizavev;
 
@@ -52,18 +53,92 @@ public:
             m_left = digitsPerValue;
         }
         --m_left;
+        return take(n);
+    }
+
+    // Three draws, the same as below(a), below(b), below(c); an anchor takes
+    // its column, row and direction this way. While draws come only in
+    // threes, each value serves two whole anchors and is tested once.
+    void belowThree(int a, int b, int c, int& first, int& second, int& third)
+    {
+        if (m_left == 0) {
+            m_value = m_engine();
+            m_left = digitsPerValue;
+        }
+        if (m_left < 3) {
+            first = below(a);
+            second = below(b);
+            third = below(c);
+            return;
+        }
+        m_left -= 3;
+        first = take(a);
+        second = take(b);
+        third = take(c);
+    }
+
+    // count draws of below(n) into out, with one test of the value per six
+    // draws.
+    void fill(std::uint8_t* out, int count, int n)
+    {
+        for (; count > 0 && m_left > 0; --count)
+            *out++ = static_cast<std::uint8_t>(below(n));
+        for (; count >= digitsPerValue; count -= digitsPerValue) {
+            m_value = m_engine();
+            for (int k = 0; k < digitsPerValue; ++k)
+                *out++ = static_cast<std::uint8_t>(take(n));
+        }
+        for (; count > 0; --count)
+            *out++ = static_cast<std::uint8_t>(below(n));
+    }
+
+private:
+    // The next digit of the value, whatever m_left says.
+    int take(int n)
+    {
         const unsigned __int128 product = static_cast<unsigned __int128>(m_value) * static_cast<unsigned>(n);
         m_value = static_cast<std::uint64_t>(product);
         return static_cast<int>(product >> 64);
     }
 
-private:
     static constexpr int digitsPerValue = 6;
     std::mt19937_64& m_engine;
     std::uint64_t m_value = 0;
     int m_left = 0;
 };
 
+// True when every cell of a word starting one step from the anchor cell is
+// empty or already holds the word's letter there.
+bool roomFor(const char* anchorCell, int cellStep, const char* text, int letters)
+{
+    const char* cell = anchorCell;
+    for (int k = 0; k < letters; ++k) {
+        cell += cellStep;
+        if (*cell != text[k] && *cell != emptyCell)
+            return false;
+    }
+    return true;
+}
+
+// The direction an anchor takes, by the mask of directions that fit from it
+// (bit d - 1 for direction d) and the drawn direction minus one: the drawn
+// one if it fits, otherwise the next one clockwise that does; 0 when none
+// fits.
+constexpr auto firstFitting = [] {
+    std::array<std::array<std::uint8_t, directionCount>, 1 << directionCount> table{};
+    for (unsigned mask = 0; mask < table.size(); ++mask) {
+        for (int drawn = 0; drawn < directionCount; ++drawn) {
+            for (int turn = 0; turn < directionCount; ++turn) {
+                const int d = (drawn + turn) % directionCount;
+                if (mask & (1U << d)) {
+                    table[mask][drawn] = static_cast<std::uint8_t>(d + 1);
+                    break;
+                }
+            }
+        }
+    }
+    return table;
+}();
 
 } // namespace
 
@@ -72,62 +147,88 @@ PuzzleGenerator::PuzzleGenerator(const QVector<WordStruct>& gameWords, const Puz
 {
     m_settings.columns = std::clamp(m_settings.columns, minLetters, maxLetters);
     m_settings.rows = std::clamp(m_settings.rows, minLetters, maxLetters);
+    const int columns = m_settings.columns;
+    const int rows = m_settings.rows;
     m_count = std::min({static_cast<int>(gameWords.size()), std::max(0, m_settings.maxWords), maxHiddenWords});
     m_texts.reserve(gameWords.size());
-    m_fits.reserve(gameWords.size());
+    m_shapes.reserve(gameWords.size());
     for (const WordStruct& word : gameWords) {
         PuzzleWordText text;
         text.name = word.name.toUpper();
         text.speak = word.speak;
         text.title = crossTitle(text.name);
         text.clue = clueText(m_settings.clues, text.name, word.meaning, word.example);
-        m_fits.append(m_settings.titleFits(static_cast<int>(text.title.size())));
+        Shape shape;
+        shape.first = static_cast<int>(m_letters.size());
+        shape.letters = static_cast<int>(text.title.size());
+        shape.fits = m_settings.titleFits(shape.letters);
+        // Titles hold A to Z only, so each letter is one byte.
+        for (const QChar c : std::as_const(text.title))
+            m_letters.push_back(static_cast<char>(c.unicode()));
+        m_shapes.push_back(shape);
         m_texts.append(text);
     }
-    m_drawn.reserve(maxHiddenWords);
+    m_pool.resize(gameWords.size());
+
+    for (int d = 1; d <= directionCount; ++d) {
+        const Step step = directionSteps[d];
+        m_cellSteps[d] = step.x * rows + step.y;
+        if (!m_settings.allowed[d])
+            continue;
+        const auto bit = static_cast<DirectionMask>(1U << (d - 1));
+        for (int letters = 1; letters < maxLetters; ++letters) {
+            for (int x = 1; x <= columns; ++x) {
+                const int end = x + letters * step.x;
+                if (end >= 1 && end <= columns)
+                    m_columnReach[letters][x] |= bit;
+            }
+            for (int y = 1; y <= rows; ++y) {
+                const int end = y + letters * step.y;
+                if (end >= 1 && end <= rows)
+                    m_rowReach[letters][y] |= bit;
+            }
+        }
+    }
 }
 
 void PuzzleGenerator::drawWords(RandomSource& random)
 {
-    const int total = static_cast<int>(m_texts.size());
-    m_drawn.clear();
+    const int total = static_cast<int>(m_shapes.size());
     if (total <= shufflePoolLimit) {
-        m_pool.resize(total);
-        for (int i = 0; i < total; ++i)
-            m_pool[i] = i;
+        int* pool = m_pool.data();
+        std::iota(pool, pool + total, 0);
         for (int i = 0; i < m_count; ++i) {
             const int k = random.between(i, total - 1);
-            std::swap(m_pool[i], m_pool[k]);
-            m_drawn.append(m_pool[i]);
+            std::swap(pool[i], pool[k]);
+            m_drawn[i] = pool[i];
         }
         return;
     }
-    while (m_drawn.size() < m_count) {
+    for (int drawn = 0; drawn < m_count;) {
         const int k = random.between(0, total - 1);
-        if (!m_drawn.contains(k))
-            m_drawn.append(k);
+        if (std::find(m_drawn.begin(), m_drawn.begin() + drawn, k) == m_drawn.begin() + drawn)
+            m_drawn[drawn++] = k;
     }
 }
 
-bool PuzzleGenerator::fitsAt(const Grid& grid, const QString& title, int column, int row, int direction,
+bool PuzzleGenerator::fitsAt(const Grid& grid, const Shape& shape, int column, int row, int direction,
                              int* crossings) const
 {
     const Step step = directionSteps[direction];
-    const int letters = static_cast<int>(title.size());
+    const int letters = shape.letters;
     const int endColumn = column + letters * step.x;
     const int endRow = row + letters * step.y;
     if (endColumn < 1 || endColumn > m_settings.columns || endRow < 1 || endRow > m_settings.rows)
         return false;
+    const int cellStep = m_cellSteps[direction];
+    const char* cell = grid.data() + cellNumber(column, row, m_settings.rows);
+    const char* text = m_letters.data() + shape.first;
     int shared = 0;
-    const QChar* text = title.constData();
     for (int i = 0; i < letters; ++i) {
-        column += step.x;
-        row += step.y;
-        const char cell = grid[cellNumber(column, row, m_settings.rows)];
-        const char wanted = static_cast<char>(text[i].unicode());
-        if (cell == wanted)
+        cell += cellStep;
+        if (*cell == text[i])
             ++shared;
-        else if (cell != emptyCell)
+        else if (*cell != emptyCell)
             return false;
     }
     if (crossings)
@@ -135,59 +236,65 @@ bool PuzzleGenerator::fitsAt(const Grid& grid, const QString& title, int column,
     return true;
 }
 
-void PuzzleGenerator::write(Grid& grid, const QString& title, const Placement& placement) const
+void PuzzleGenerator::write(Grid& grid, const Shape& shape, const Placement& placement) const
 {
-    const Step step = directionSteps[placement.direction];
-    int column = placement.column;
-    int row = placement.row;
-    for (const QChar c : title) {
-        column += step.x;
-        row += step.y;
-        grid[cellNumber(column, row, m_settings.rows)] = static_cast<char>(c.unicode());
+    const int cellStep = m_cellSteps[placement.direction];
+    char* cell = grid.data() + cellNumber(placement.column, placement.row, m_settings.rows);
+    const char* text = m_letters.data() + shape.first;
+    const char* const end = text + shape.letters;
+    while (text != end) {
+        cell += cellStep;
+        *cell = *text++;
     }
 }
 
-int PuzzleGenerator::placeRandomly(Grid& grid, QVector<Placement>& placements, RandomSource& random,
+int PuzzleGenerator::placeRandomly(Grid& grid, Placements& placements, int& fitting, RandomSource& random,
                                    const Log& log, int& logBudget) const
 {
     const int columns = m_settings.columns;
     const int rows = m_settings.rows;
     DigitDraw digits(random);
     int placed = 0;
+    fitting = 0;
     for (int i = 0; i < m_count; ++i) {
-        if (!m_fits[m_drawn[i]])
+        placements[i] = Placement();
+        const Shape& shape = m_shapes[m_drawn[i]];
+        if (!shape.fits)
             continue;
-        const PuzzleWordText& word = m_texts[m_drawn[i]];
-        const int letters = static_cast<int>(word.title.size());
+        ++fitting;
+        const char* text = m_letters.data() + shape.first;
+        const int letters = shape.letters;
+        const auto& columnReach = m_columnReach[letters];
+        const auto& rowReach = m_rowReach[letters];
         for (int anchor = 0; anchor < maxAnchorsPerWord; ++anchor) {
-            const int x = digits.below(columns) + 1;
-            const int y = digits.below(rows) + 1;
-            int d = digits.below(directionCount) + 1;
-            bool fit = false;
-            for (int attempt = 0; attempt < fitAttemptsPerAnchor; ++attempt) {
-                if (m_settings.allowed[d]) {
-                    const Step step = directionSteps[d];
-                    const int endColumn = x + letters * step.x;
-                    const int endRow = y + letters * step.y;
-                    if (endColumn >= 1 && endColumn <= columns && endRow >= 1 && endRow <= rows) {
-                        fit = true;
-                        break;
-                    }
-                }
-                d = d % directionCount + 1;
-                if (log && logBudget > 0) {
+            int x = 0;
+            int y = 0;
+            int drawn = 0; // the drawn direction minus one
+            digits.belowThree(columns, rows, directionCount, x, y, drawn);
+            ++x;
+            ++y;
+            // From the anchor the drawn direction is tried first, then the
+            // next ones clockwise (up to eleven tries, so each of the eight
+            // once); the first that is allowed and stays inside the grid is
+            // taken.
+            const int d = firstFitting[columnReach[x] & rowReach[y]][drawn];
+            if (log && logBudget > 0) {
+                const int misses = d != 0 ? (d - 1 - drawn + directionCount) % directionCount : fitAttemptsPerAnchor;
+                for (int miss = 1; miss <= misses && logBudget > 0; ++miss) {
                     --logBudget;
-                    log(QStringLiteral("Word %1 - Won't fit in grid TRY%2,%3,%4").arg(i + 1).arg(x).arg(y).arg(d));
+                    const int tried = (drawn + miss) % directionCount + 1;
+                    log(QStringLiteral("Word %1 - Won't fit in grid TRY%2,%3,%4").arg(i + 1).arg(x).arg(y).arg(tried));
                 }
             }
             // No direction fits from this anchor: this attempt of the puzzle
             // will not be complete. The remaining words are still placed so
             // that the attempt can serve as the best one found.
-            if (!fit)
+            if (d == 0)
                 break;
-            if (fitsAt(grid, word.title, x, y, d, nullptr)) {
+            // The direction stays inside the grid; only crossings can fail.
+            if (roomFor(grid.data() + cellNumber(x, y, rows), m_cellSteps[d], text, letters)) {
                 placements[i] = {x, y, d};
-                write(grid, word.title, placements[i]);
+                write(grid, shape, placements[i]);
                 ++placed;
                 break;
             }
@@ -203,8 +310,8 @@ int PuzzleGenerator::placeRandomly(Grid& grid, QVector<Placement>& placements, R
 bool PuzzleGenerator::placeSystematically(Grid& grid, int drawIndex, Placement& placement,
                                           RandomSource& random) const
 {
-    const QString& title = m_texts[m_drawn[drawIndex]].title;
-    const int letters = static_cast<int>(title.size());
+    const Shape& shape = m_shapes[m_drawn[drawIndex]];
+    const int letters = shape.letters;
     // Most shared letters wins; a word lying wholly on letters of other words
     // is taken only when nothing else is left. Ties are broken at random so
     // the fallback does not pile everything into the top-left corner.
@@ -216,7 +323,7 @@ bool PuzzleGenerator::placeSystematically(Grid& grid, int drawIndex, Placement& 
                 if (!m_settings.allowed[d])
                     continue;
                 int crossings = 0;
-                if (!fitsAt(grid, title, x, y, d, &crossings))
+                if (!fitsAt(grid, shape, x, y, d, &crossings))
                     continue;
                 const int score = crossings < letters ? crossings : -1;
                 if (score > bestScore) {
@@ -231,7 +338,7 @@ bool PuzzleGenerator::placeSystematically(Grid& grid, int drawIndex, Placement& 
     }
     if (bestScore == -2)
         return false;
-    write(grid, title, placement);
+    write(grid, shape, placement);
     return true;
 }
 
@@ -260,14 +367,16 @@ void PuzzleGenerator::generate(Puzzle& puzzle, RandomSource& random, const Log& 
     }
 
     const int cells = m_settings.columns * m_settings.rows;
-    const auto deadline = std::chrono::steady_clock::now() + randomPlacementBudget;
+    // The time budget starts when the first attempt leaves words out, so
+    // that the usual puzzle, complete at the first attempt, never reads the
+    // clock.
+    std::chrono::steady_clock::time_point deadline;
     int logBudget = maxLoggedTries;
 
     Grid grid;
-    QVector<Placement>& placements = m_placements;
+    Placements& placements = m_placements;
     Grid& best = puzzle.letterGrid;
-    QVector<Placement>& bestPlacements = m_bestPlacements;
-    QVector<int>& bestDrawn = m_bestDrawn;
+    Placements& bestPlacements = m_bestPlacements;
     int bestPlaced = -1;
     int bestFitting = 0;
 
@@ -279,39 +388,40 @@ void PuzzleGenerator::generate(Puzzle& puzzle, RandomSource& random, const Log& 
         puzzle.attempts = attempt;
         drawWords(random);
         std::fill(grid.begin() + 1, grid.begin() + 1 + cells, emptyCell);
-        placements.fill(Placement(), m_count);
-        const int placed = placeRandomly(grid, placements, random, log, logBudget);
         int fitting = 0;
-        for (int index : std::as_const(m_drawn))
-            fitting += m_fits[index] ? 1 : 0;
+        const int placed = placeRandomly(grid, placements, fitting, random, log, logBudget);
         if (placed > bestPlaced) {
             bestPlaced = placed;
             bestFitting = fitting;
-            best = grid;
-            bestPlacements.swap(placements);
-            bestDrawn.swap(m_drawn);
+            std::copy(grid.begin() + 1, grid.begin() + 1 + cells, best.begin() + 1);
+            std::copy(placements.begin(), placements.begin() + m_count, bestPlacements.begin());
+            std::copy(m_drawn.begin(), m_drawn.begin() + m_count, m_bestDrawn.begin());
         }
-        if (placed == fitting || std::chrono::steady_clock::now() > deadline)
+        if (placed == fitting)
+            break;
+        if (attempt == 1)
+            deadline = std::chrono::steady_clock::now() + randomPlacementBudget;
+        else if (std::chrono::steady_clock::now() > deadline)
             break;
     }
 
-    m_drawn.swap(bestDrawn);
+    std::copy(m_bestDrawn.begin(), m_bestDrawn.begin() + m_count, m_drawn.begin());
     if (bestPlaced < bestFitting) {
         puzzle.systematic = true;
         // First the best random grid with its missing words added, then
         // whole grids built longest word first; the fullest one wins.
         for (int i = 0; i < m_count; ++i) {
-            if (m_fits[m_drawn[i]] && bestPlacements[i].direction == 0
+            if (m_shapes[m_drawn[i]].fits && bestPlacements[i].direction == 0
                 && placeSystematically(best, i, bestPlacements[i], random))
                 ++bestPlaced;
         }
         QVector<int> longestFirst;
         for (int i = 0; i < m_count; ++i) {
-            if (m_fits[m_drawn[i]])
+            if (m_shapes[m_drawn[i]].fits)
                 longestFirst.append(i);
         }
         std::stable_sort(longestFirst.begin(), longestFirst.end(), [this](int a, int b) {
-            return std::as_const(m_texts)[m_drawn[a]].title.size() > std::as_const(m_texts)[m_drawn[b]].title.size();
+            return m_shapes[m_drawn[a]].letters > m_shapes[m_drawn[b]].letters;
         });
         const auto systematicDeadline = std::chrono::steady_clock::now() + systematicBudget;
         for (int round = 0; round < maxSystematicRounds && bestPlaced < bestFitting; ++round) {
@@ -322,49 +432,58 @@ void PuzzleGenerator::generate(Puzzle& puzzle, RandomSource& random, const Log& 
             if (std::chrono::steady_clock::now() > systematicDeadline)
                 break;
             std::fill(grid.begin() + 1, grid.begin() + 1 + cells, emptyCell);
-            placements.fill(Placement(), m_count);
+            std::fill(placements.begin(), placements.begin() + m_count, Placement());
             int placed = 0;
             for (int i : std::as_const(longestFirst))
                 placed += placeSystematically(grid, i, placements[i], random) ? 1 : 0;
             if (placed > bestPlaced) {
                 bestPlaced = placed;
-                best = grid;
-                bestPlacements.swap(placements);
+                std::copy(grid.begin() + 1, grid.begin() + 1 + cells, best.begin() + 1);
+                std::copy(placements.begin(), placements.begin() + m_count, bestPlacements.begin());
             }
         }
     }
 
-    // Every cell draws a letter and only empty ones keep it: a loop without
-    // a branch on the cell runs faster than one that skips the word cells.
-    DigitDraw digits(random);
-    for (int cell = 1; cell <= cells; ++cell) {
-        const char letter = static_cast<char>('A' + digits.below(26));
-        best[cell] = best[cell] == emptyCell ? letter : best[cell];
+    // Every cell draws a letter and only empty ones keep it: drawing them
+    // all in one go and then choosing per cell runs faster than skipping the
+    // word cells, and the choice needs no branch.
+    std::array<std::uint8_t, maxCells> letters;
+    DigitDraw(random).fill(letters.data(), cells, 26);
+    char* cell = best.data() + 1;
+    for (int k = 0; k < cells; ++k) {
+        const char held = cell[k];
+        const char drawn = static_cast<char>('A' + letters[k]);
+        cell[k] = held == emptyCell ? drawn : held;
     }
 
-    puzzle.texts = m_texts;
+    if (!puzzle.texts.isSharedWith(m_texts))
+        puzzle.texts = m_texts;
+    int hiddenCount = 0;
+    for (int i = 0; i < m_count; ++i)
+        hiddenCount += bestPlacements[i].direction != 0 ? 1 : 0;
+    puzzle.words.resize(hiddenCount);
+    HiddenWord* hidden = puzzle.words.data();
     for (int i = 0; i < m_count; ++i) {
-        const PuzzleWordText& word = std::as_const(m_texts)[m_drawn[i]];
         const Placement& at = bestPlacements[i];
         if (at.direction == 0) {
+            const PuzzleWordText& word = std::as_const(m_texts)[m_drawn[i]];
             puzzle.leftOut.append(word.name);
             if (log) {
                 if (word.title.isEmpty())
                     log(QStringLiteral("Left out %1: it has no letters from A to Z").arg(word.name));
-                else if (!m_fits[m_drawn[i]])
+                else if (!m_shapes[m_drawn[i]].fits)
                     log(QStringLiteral("Left out %1: too long for this grid").arg(word.name));
                 else
                     log(QStringLiteral("Left out %1: no room left in the grid").arg(word.name));
             }
             continue;
         }
-        HiddenWord hidden;
-        hidden.source = m_drawn[i];
-        hidden.letters = static_cast<int>(word.title.size());
-        hidden.anchorColumn = at.column;
-        hidden.anchorRow = at.row;
-        hidden.direction = at.direction;
-        puzzle.words.append(hidden);
+        hidden->source = m_drawn[i];
+        hidden->letters = m_shapes[m_drawn[i]].letters;
+        hidden->anchorColumn = at.column;
+        hidden->anchorRow = at.row;
+        hidden->direction = at.direction;
+        ++hidden;
     }
     puzzle.outcome = Puzzle::Outcome::Built;
 }

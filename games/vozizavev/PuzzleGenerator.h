@@ -4,7 +4,10 @@
 #include "games/vozizavev/PuzzleSettings.h"
 
 #include <QVector>
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 class RandomSource;
 struct WordStruct;
@@ -42,22 +45,41 @@ private:
         int direction = 0;
     };
     using Grid = std::array<char, vozizavev::maxCells + 1>;
+    using Placements = std::array<Placement, vozizavev::maxHiddenWords>;
+    using Drawn = std::array<int, vozizavev::maxHiddenWords>;
+    // One bit per direction (bit d - 1 for direction d).
+    using DirectionMask = std::uint8_t;
+
+    // A title as the grid takes it: its letters as bytes in m_letters.
+    struct Shape
+    {
+        int first = 0; // index of the first letter in m_letters
+        int letters = 0;
+        bool fits = false; // the title fits some allowed direction
+    };
 
     void drawWords(RandomSource& random);
-    int placeRandomly(Grid& grid, QVector<Placement>& placements, RandomSource& random, const Log& log,
+    int placeRandomly(Grid& grid, Placements& placements, int& fitting, RandomSource& random, const Log& log,
                       int& logBudget) const;
     bool placeSystematically(Grid& grid, int drawIndex, Placement& placement, RandomSource& random) const;
-    bool fitsAt(const Grid& grid, const QString& title, int column, int row, int direction, int* crossings) const;
-    void write(Grid& grid, const QString& title, const Placement& placement) const;
+    bool fitsAt(const Grid& grid, const Shape& shape, int column, int row, int direction, int* crossings) const;
+    void write(Grid& grid, const Shape& shape, const Placement& placement) const;
 
     QVector<PuzzleWordText> m_texts;
-    QVector<bool> m_fits; // the title fits some allowed direction
+    std::vector<Shape> m_shapes; // by word index, like m_texts
+    std::vector<char> m_letters;
     PuzzleSettings m_settings;
     int m_count = 0;
-    QVector<int> m_pool;
-    QVector<int> m_drawn; // word indexes of the current draw
-    // Kept between puzzles so that building one allocates nothing.
-    QVector<Placement> m_placements;
-    QVector<Placement> m_bestPlacements;
-    QVector<int> m_bestDrawn;
+    // Cell number difference between two letters in direction d.
+    std::array<int, vozizavev::directionCount + 1> m_cellSteps{};
+    // For a title of n letters: the allowed directions that stay inside the
+    // grid from an anchor in column x (m_columnReach[n][x]) or row y
+    // (m_rowReach[n][y]); a direction fits when it is in both.
+    std::array<std::array<DirectionMask, vozizavev::maxLetters + 1>, vozizavev::maxLetters> m_columnReach{};
+    std::array<std::array<DirectionMask, vozizavev::maxLetters + 1>, vozizavev::maxLetters> m_rowReach{};
+    std::vector<int> m_pool;
+    Drawn m_drawn{}; // word indexes of the current draw
+    Drawn m_bestDrawn{};
+    Placements m_placements{};
+    Placements m_bestPlacements{};
 };
