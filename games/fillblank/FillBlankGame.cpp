@@ -56,17 +56,6 @@ constexpr int lampRed = 0;
 constexpr int lampYellow = 1;
 constexpr int lampGreen = 2;
 
-// Runs one handler; an unexpected error is reported and ends only that handler.
-template<typename Step>
-void guarded(const char* label, Step&& step)
-{
-    try {
-        step();
-    } catch (const std::exception& error) {
-        reportFatalError(QString::fromLocal8Bit(error.what()), 0, QLatin1String(label));
-    }
-}
-
 QPushButton* pictureButton(QWidget* parent, const char* name, const QString& text, const QString& picture,
                            const QRect& where)
 {

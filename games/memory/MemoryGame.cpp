@@ -70,17 +70,6 @@ constexpr int greenLamp = 2;
 const QString notEnoughWordsText =
     QStringLiteral("Sorry, you do not have enough words to play the memory game!");
 
-// Runs one handler; an unexpected error is reported and ends only that handler.
-template<typename Step>
-void guarded(const char* label, Step&& step)
-{
-    try {
-        step();
-    } catch (const std::exception& error) {
-        reportFatalError(QString::fromLocal8Bit(error.what()), 0, QLatin1String(label));
-    }
-}
-
 QString cssColour(const QColor& c)
 {
     return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());

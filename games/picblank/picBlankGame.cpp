@@ -78,17 +78,6 @@ QPushButton* pictureButton(const QString& name, const QString& picture, const QS
     return button;
 }
 
-// Runs one handler; an unexpected failure is reported and the window stays open.
-template <typename Handler>
-void guarded(const QString& step, Handler&& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        reportFatalError(QString::fromLocal8Bit(error.what()), 0, step);
-    }
-}
-
 } // namespace
 
 picBlankGame::picBlankGame(QWidget* parent)

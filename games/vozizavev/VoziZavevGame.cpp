@@ -118,19 +118,6 @@ bool readFlagTF(const QString& section, const QString& key, const QString& defau
     return text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
 }
 
-// Runs a handler and reports anything unexpected it throws; the window stays open.
-template <typename Handler>
-void guarded(const char* step, Handler&& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        reportFatalError(QString::fromLocal8Bit(error.what()), 0, QLatin1String(step));
-    } catch (...) {
-        reportFatalError(QStringLiteral("Unknown error"), 0, QLatin1String(step));
-    }
-}
-
 // The busy pointer for as long as a new puzzle is being made.
 class BusyPointer
 {
