@@ -103,7 +103,7 @@ int countTopicWords(const QString& topicName)
     QSqlQuery query = prepareQuery(QStringLiteral("SELECT COUNT(*) FROM Words WHERE topic = ?"));
     query.addBindValue(topicName);
     if (!query.exec() || !query.next()) {
-        reportDatabaseError(query.lastError(), QStringLiteral("TopicManager.countTopicWords"));
+        reportDatabaseError(query.lastError(), QStringLiteral("WordManager.countTopicWords"));
         return 0;
     }
     return query.value(0).toInt();
