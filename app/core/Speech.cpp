@@ -18,11 +18,17 @@ public:
         if (!m_tried) {
             m_tried = true;
             const QStringList engines = QTextToSpeech::availableEngines();
+            // speech-dispatcher when it answers, otherwise Flite speaking
+            // through the sound system itself.
             for (const char* wanted : {"speechd", "flite"}) {
-                if (engines.contains(QLatin1String(wanted))) {
-                    m_tts = new QTextToSpeech(QLatin1String(wanted), QCoreApplication::instance());
+                if (!engines.contains(QLatin1String(wanted)))
+                    continue;
+                auto* engine = new QTextToSpeech(QLatin1String(wanted), QCoreApplication::instance());
+                if (engine->state() != QTextToSpeech::Error) {
+                    m_tts = engine;
                     break;
                 }
+                delete engine;
             }
         }
         if (m_tts && m_tts->state() != QTextToSpeech::Error)
