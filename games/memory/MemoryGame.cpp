@@ -292,7 +292,6 @@ void MemoryGame::layOutTile(int index)
     const int n = board.pairCount();
     const QRect face = MemoryLayout::tileRect(index, n);
     tile.lblCard->setGeometry(face);
-    tile.lblCard->setFaceColour(settings.hiddenTileFace);
     tile.lblCard->setEnabled(true);
     tile.Shape1->setGeometry(face);
     setHighlightColour(index);
@@ -304,15 +303,22 @@ void MemoryGame::layOutTile(int index)
     tile.pictureLoaded = false;
     tile.pictureFailed = false;
     tile.Label1->setGeometry(MemoryLayout::textRect(index, n));
-    QPalette p = tile.Label1->palette();
-    p.setColor(QPalette::WindowText, settings.text);
-    tile.Label1->setPalette(p);
+    paintFace(index, settings.hiddenTileFace);
     tile.Label1->clear();
     tile.lblCard->show();
     tile.Label1->show();
     tile.lblCard->raise();
     tile.Label1->raise();
     tile.Shape1->raise();
+}
+
+void MemoryGame::paintFace(int tile, const QColor& colour)
+{
+    tiles[tile].lblCard->setFaceColour(colour);
+    QLabel* text = tiles[tile].Label1;
+    QPalette p = text->palette();
+    p.setColor(QPalette::WindowText, readableTextColour(settings.text, colour));
+    text->setPalette(p);
 }
 
 void MemoryGame::setHighlightColour(int tile)
@@ -349,15 +355,18 @@ void MemoryGame::showPictureFrame(int tile, bool show)
 {
     tiles[tile].imageHolder->setVisible(show);
     tiles[tile].Image1->setVisible(show);
-    if (show)
+    if (show) {
         tiles[tile].imageHolder->raise();
+        // The highlight frame goes round the picture, not under it.
+        tiles[tile].Shape1->raise();
+    }
 }
 
 void MemoryGame::showFaceUp(int tile, int wordIndex, bool inPreview)
 {
     const WordStruct& word = words.at(wordIndex);
     Tile& t = tiles[tile];
-    t.lblCard->setFaceColour(settings.revealedTileFace);
+    paintFace(tile, settings.revealedTileFace);
     if (board.isWordTile(tile)) {
         setTileText(tile, word.name);
         return;
@@ -415,7 +424,7 @@ void MemoryGame::showAllTiles(bool faceUp)
             if (faceUp) {
                 showFaceUp(tile, board.tag(tile), true);
             } else {
-                t.lblCard->setFaceColour(settings.hiddenTileFace);
+                paintFace(tile, settings.hiddenTileFace);
                 t.Label1->clear();
                 showPictureFrame(tile, false);
             }
@@ -555,12 +564,12 @@ void MemoryGame::colourPair(const QColor& colour)
     if (settings.matchType == MatchType::Pictures) {
         const int wordTile = board.isWordTile(first) ? first : second;
         const int answerTile = wordTile == first ? second : first;
-        tiles[wordTile].lblCard->setFaceColour(colour);
+        paintFace(wordTile, colour);
         setHolderColour(answerTile, colour);
         return;
     }
-    tiles[first].lblCard->setFaceColour(colour);
-    tiles[second].lblCard->setFaceColour(colour);
+    paintFace(first, colour);
+    paintFace(second, colour);
 }
 
 void MemoryGame::Timer1_Timer()
@@ -647,7 +656,7 @@ void MemoryGame::endFailedTurn()
     const int first = board.firstTile();
     const int second = board.secondTile();
     for (const int tile : {first, second}) {
-        tiles[tile].lblCard->setFaceColour(settings.hiddenTileFace);
+        paintFace(tile, settings.hiddenTileFace);
         tiles[tile].Label1->clear();
     }
     board.endFailedTurn();

@@ -76,6 +76,8 @@ private:
     void createTile(int index);
     void layOutTile(int index);
     void showFaceUp(int tile, int wordIndex, bool inPreview);
+    // Sets the face colour and keeps the tile's text readable on it.
+    void paintFace(int tile, const QColor& colour);
     void setTileText(int tile, const QString& text);
     void setHighlightColour(int tile);
     void showPictureFrame(int tile, bool show);

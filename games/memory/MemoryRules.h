@@ -34,6 +34,12 @@ int badMatchDisplayMs(const QString& answerText);
 // A colour of the settings file, blue x 65536 + green x 256 + red.
 QColor colourFromSetting(qint64 value);
 
+// The colour a tile's text is drawn in on a face: the learner's text colour,
+// unless it would be hard to read on that face (less than 3:1 contrast, as
+// black on the default blue of a found pair); then black or white, whichever
+// stands out more. The stored setting is not changed.
+QColor readableTextColour(const QColor& text, const QColor& face);
+
 // Board geometry in pixels at 96 dots per inch.
 struct MemoryLayout
 {

@@ -351,6 +351,8 @@ private Q_SLOTS:
         for (const int tile : {word, answer}) {
             QCOMPARE(face(game, tile)->faceColour(), QColor(Qt::blue));
             QCOMPARE(tileText(game, tile), QStringLiteral("lion"));
+            // Black text on the default blue could hardly be read.
+            QCOMPARE(part(game, "Label1", tile)->palette().color(QPalette::WindowText), QColor(Qt::white));
         }
         QVERIFY(!timer(game, "Timer1")->isActive());
         const int other = word == 0 ? 1 : 0;
@@ -638,6 +640,29 @@ private Q_SLOTS:
         click(game, seen.answerTile(QStringLiteral("lion")));
         QCOMPARE(tileText(game, seen.wordTile(QStringLiteral("lion"))), QStringLiteral("lion"));
         QCOMPARE(speech->spoken, QStringList{QStringLiteral("lie-on")});
+    }
+
+    // The learner's text colour is kept wherever it can be read on the face;
+    // on a face where it cannot, black or white takes its place.
+    void readableTextColour_data()
+    {
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("face");
+        QTest::addColumn<QColor>("drawn");
+        QTest::newRow("black on the found-pair blue") << QColor(Qt::black) << QColor(Qt::blue) << QColor(Qt::white);
+        QTest::newRow("black on the failed-pair red") << QColor(Qt::black) << QColor(Qt::red) << QColor(Qt::black);
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << QColor(Qt::black);
+        QTest::newRow("navy on silver") << QColor(0, 0, 128) << QColor(192, 192, 192) << QColor(0, 0, 128);
+        QTest::newRow("white on yellow") << QColor(Qt::white) << QColor(Qt::yellow) << QColor(Qt::black);
+        QTest::newRow("blue on blue") << QColor(Qt::blue) << QColor(Qt::blue) << QColor(Qt::white);
+    }
+
+    void readableTextColour()
+    {
+        QFETCH(QColor, text);
+        QFETCH(QColor, face);
+        QFETCH(QColor, drawn);
+        QCOMPARE(::readableTextColour(text, face), drawn);
     }
 
     // The settings' colours and bold text reach the tiles.
