@@ -244,7 +244,7 @@ void FillBlankGame::newRound()
         return;
     }
     const WordStruct& word = words.at(draw.wordIndex);
-    answer = word.name.toUpper();
+    answer = word.name;
     answerSpeak = word.speak;
     sentence = blankSentence(word.example, answer);
 

@@ -75,6 +75,10 @@ private:
     // The game words as read when the window was first activated.
     QVector<WordStruct> words;
     bool firstActivation = true;
+    // The round's word as stored. Blanks and guesses are matched against it
+    // without regard to case, never against its capitals: those can be longer
+    // than the word ("straße" gives "STRASSE") and would not be found in the
+    // example.
     QString answer;
     QString answerSpeak;
     QString sentence;

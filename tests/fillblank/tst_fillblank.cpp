@@ -295,6 +295,23 @@ private Q_SLOTS:
         QCOMPARE(text(game, "lblWon"), QStringLiteral("1"));
     }
 
+    // A word whose capitals are longer than the word itself ("straße" gives
+    // "STRASSE") is still blanked, and typing it as stored is right.
+    void wordWithLongerCapitals()
+    {
+        QVERIFY(folder->exec(QStringLiteral(
+            "INSERT INTO Topics (topicName) VALUES ('Street');"
+            "INSERT INTO Words (wordnumber, topic, name, example, hotlist) VALUES"
+            " (30, 'Street', 'straße', 'Die Straße ist lang.', 0)")));
+        useTopic(QStringLiteral("Street"));
+        QPointer<FillBlankGame> game = openAndGo();
+        QVERIFY(game);
+        QCOMPARE(text(game, "lblSent"), QStringLiteral("Die ____________ ist lang."));
+        type(game, QStringLiteral("STRAßE"));
+        QCOMPARE(prompts->messages(), QStringList{QStringLiteral("Correct!")});
+        QCOMPARE(speech->spoken, QStringList{QStringLiteral("straße")});
+    }
+
     void newGameCountsLossOnlyWhenTimed_data()
     {
         QTest::addColumn<QString>("timed");
