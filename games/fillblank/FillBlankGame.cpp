@@ -100,6 +100,8 @@ void FillBlankGame::buildControls()
 
     lblSent = label(this, "lblSent", QString(), sentenceRect);
     lblSent->setWordWrap(true);
+    // The learner's example as typed: "<b>" in it is text, not markup.
+    lblSent->setTextFormat(Qt::PlainText);
     lblSent->setAlignment(Qt::AlignCenter);
     lblSent->setStyleSheet(QStringLiteral("color: rgb(28, 40, 72);"));
 

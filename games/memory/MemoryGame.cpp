@@ -182,6 +182,8 @@ void MemoryGame::createTile(int index)
     tile.lblCard = new MemoryTileFace(index, this);
     tile.Label1 = passiveLabel(this, QStringLiteral("Label1_%1").arg(index));
     tile.Label1->setWordWrap(true);
+    // Names, meanings and examples as the learner typed them, never markup.
+    tile.Label1->setTextFormat(Qt::PlainText);
     tile.Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     tile.Shape1 = passiveLabel(this, QStringLiteral("Shape1_%1").arg(index));
     tile.imageHolder = passiveLabel(this, QStringLiteral("imageHolder_%1").arg(index));

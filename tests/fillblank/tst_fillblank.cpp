@@ -312,6 +312,18 @@ private Q_SLOTS:
         QCOMPARE(speech->spoken, QStringList{QStringLiteral("straße")});
     }
 
+    // An example with something that looks like markup shows it as typed.
+    void markupInExampleShownAsTyped()
+    {
+        QVERIFY(folder->exec(QStringLiteral(
+            "UPDATE Words SET example = 'Put the <b>cart</b> by the <img src=door.png>.' WHERE name = 'cart'")));
+        QPointer<FillBlankGame> game = openAndGo();
+        QVERIFY(game);
+        auto* sentence = child<QLabel>(game, "lblSent");
+        QCOMPARE(sentence->text(), QStringLiteral("Put the <b>________</b> by the <img src=door.png>."));
+        QCOMPARE(sentence->textFormat(), Qt::PlainText);
+    }
+
     void newGameCountsLossOnlyWhenTimed_data()
     {
         QTest::addColumn<QString>("timed");

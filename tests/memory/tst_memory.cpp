@@ -642,6 +642,19 @@ private Q_SLOTS:
         QCOMPARE(speech->spoken, QStringList{QStringLiteral("lie-on")});
     }
 
+    // A meaning with something that looks like markup shows it as typed.
+    void markupInMeaningShownAsTyped()
+    {
+        keepWords({"ant", "bear"});
+        QVERIFY(folder->exec(QStringLiteral("UPDATE Words SET meaning = 'a <b>small</b> insect' WHERE name = 'ant'")));
+        setMatchType(MatchType::Meanings);
+        QPointer<MemoryGame> game = open();
+        QVERIFY(game);
+        const int tile = tileText(game, 2) == QLatin1String("a <b>small</b> insect") ? 2 : 3;
+        QCOMPARE(tileText(game, tile), QStringLiteral("a <b>small</b> insect"));
+        QCOMPARE(part(game, "Label1", tile)->textFormat(), Qt::PlainText);
+    }
+
     // The learner's text colour is kept wherever it can be read on the face;
     // on a face where it cannot, black or white takes its place.
     void readableTextColour_data()
