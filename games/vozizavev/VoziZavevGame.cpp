@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDate>
 #include <QDialog>
 #include <QDir>
@@ -35,7 +36,9 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 #include <exception>
+#include <limits>
 
 using namespace vozizavev;
 
@@ -99,11 +102,22 @@ std::function<QString()>& printerLookup()
     return lookup;
 }
 
+// The options window writes the numbers as the learner typed them: a number
+// too large for an int ("99999999999") or with a fraction ("12.5") still
+// means that number, held to the int range and rounded to a whole one; only
+// text that is no number at all gives the default.
 int readInt(const QString& section, const QString& key, const QString& defaultValue)
 {
+    const QString text = readSetting(section, key, defaultValue).trimmed();
     bool ok = false;
-    const int value = readSetting(section, key, defaultValue).trimmed().toInt(&ok);
-    return ok ? value : defaultValue.toInt();
+    const int value = text.toInt(&ok);
+    if (ok)
+        return value;
+    const double number = text.toDouble(&ok);
+    if (!ok || std::isnan(number))
+        return defaultValue.toInt();
+    const double held = std::clamp(number, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()));
+    return static_cast<int>(std::nearbyint(held));
 }
 
 // "True"/"False" as written from a boolean; a number counts as true when it
@@ -127,6 +141,20 @@ public:
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;
 };
+
+// A message shown while the puzzle is being made waits for the learner: the
+// normal pointer comes back for it, and the busy one after it.
+void tellWhileBusy(const QString& text, PromptIcon icon, QWidget* parent)
+{
+    int busyLevels = 0;
+    while (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor) {
+        QApplication::restoreOverrideCursor();
+        ++busyLevels;
+    }
+    showMessage(text, icon, PromptButtons::Ok, parent);
+    for (; busyLevels > 0; --busyLevels)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
 } // namespace
 
@@ -282,6 +310,7 @@ void VoziZavevGame::Form_Activate()
             return;
         m_activatedOnce = true;
         loadGameWords(mainProgram().wordSource);
+        m_gameWords = mainProgram().gameWords;
         printlabel->hide();
         readCrossSettings();
         startGame();
@@ -328,8 +357,36 @@ void VoziZavevGame::layOutGrid()
     lbl->setGridSize(m_settings.columns, m_settings.rows);
 }
 
+// Hiding the control that has the keyboard focus passes the focus on to the
+// next one still shown: Quit after New, so a second press of the space bar
+// would close the game, or the clue list, which then marks its first line
+// (also on the printed page). The window holds the focus meanwhile and gives
+// it back when the control is shown again.
+void VoziZavevGame::holdFocus()
+{
+    QWidget* had = focusWidget();
+    if (!had || had == this)
+        return;
+    if (!m_focusHeld)
+        m_focusHeld = had;
+    setFocus(Qt::OtherFocusReason);
+}
+
+void VoziZavevGame::giveBackFocus()
+{
+    if (m_focusHeld && m_focusHeld->isVisibleTo(this)) {
+        // A list taking the focus marks its first line when none is
+        // current; the clue list stays as it was.
+        const int row = lstWords->currentRow();
+        m_focusHeld->setFocus(Qt::OtherFocusReason);
+        lstWords->setCurrentRow(row, QItemSelectionModel::NoUpdate);
+        m_focusHeld = nullptr;
+    }
+}
+
 void VoziZavevGame::setCreatingView(bool play)
 {
+    holdFocus();
     gameDebug->setVisible(!play);
     gameDebugLabel->setVisible(!play);
     if (!play) {
@@ -346,6 +403,7 @@ void VoziZavevGame::setCreatingView(bool play)
     cmdPrint->setVisible(play);
     cmdNew->setVisible(play);
     cmdQuit->setVisible(true);
+    giveBackFocus();
 }
 
 void VoziZavevGame::logProgress(const QString& line)
@@ -415,7 +473,7 @@ bool VoziZavevGame::NewGame2()
     guarded("VoziZavevGame.NewGame2", [this, &finished] {
         setCreatingView(false);
         m_building = true;
-        PuzzleGenerator generator(mainProgram().gameWords, m_settings);
+        PuzzleGenerator generator(m_gameWords, m_settings);
         m_wordsLeft = generator.wordCount();
         // Clues of an earlier puzzle must not stay behind an empty grid.
         m_crossWords.clear();
@@ -423,13 +481,13 @@ bool VoziZavevGame::NewGame2()
         lstWords->clear();
         if (m_wordsLeft < 1) {
             m_building = false;
-            showMessage(noWordsText, PromptIcon::None, PromptButtons::Ok, this);
+            tellWhileBusy(noWordsText, PromptIcon::None, this);
             return;
         }
         if (!m_settings.anyDirection()) {
             m_wordsLeft = 0;
             m_building = false;
-            showMessage(noDirectionText, PromptIcon::Warning, PromptButtons::Ok, this);
+            tellWhileBusy(noDirectionText, PromptIcon::Warning, this);
             return;
         }
 
@@ -455,7 +513,7 @@ bool VoziZavevGame::NewGame2()
 
         m_wordsLeft = static_cast<int>(m_puzzle.words.size());
         if (m_wordsLeft == 0) {
-            showMessage(nothingFitsText, PromptIcon::Warning, PromptButtons::Ok, this);
+            tellWhileBusy(nothingFitsText, PromptIcon::Warning, this);
             return;
         }
 
@@ -466,16 +524,19 @@ bool VoziZavevGame::NewGame2()
             lbl->setBackground(number, std::nullopt);
         }
 
-        const QVector<WordStruct>& gameWords = mainProgram().gameWords;
         for (int k = 1; k <= m_wordsLeft; ++k) {
             const HiddenWord& hidden = m_puzzle.words[k - 1];
             const PuzzleWordText& text = m_puzzle.text(hidden);
+            if (m_settings.clues == ClueKind::Meaning)
+                logProgress(QStringLiteral("Setting up meaning..."));
+            else if (m_settings.clues == ClueKind::Example)
+                logProgress(QStringLiteral("Setting up example..."));
             WordStruct word;
             word.name = text.name;
             word.speak = text.speak;
             word.wordNumber = 1;
             word.title = text.title;
-            word.topic = gameWords.value(hidden.source).topic;
+            word.topic = m_gameWords.value(hidden.source).topic;
             m_crossWords.append(word);
 
             ClueRecord clue;
@@ -632,7 +693,7 @@ void VoziZavevGame::wordFound(int k)
             m_lblWord[k - 1].tag = QLatin1Char('!') + word.name;
             // Said as the learner wrote it; the grid's upper case would make
             // some speech engines spell the word out letter by letter.
-            const WordStruct& source = mainProgram().gameWords.value(m_puzzle.words[k - 1].source);
+            const WordStruct source = m_gameWords.value(m_puzzle.words[k - 1].source);
             const QString said = !word.speak.isEmpty() ? word.speak
                 : !source.name.isEmpty()               ? source.name
                                                        : word.name;
@@ -813,6 +874,7 @@ QString VoziZavevGame::printHeader() const
 
 void VoziZavevGame::setPrintLayout(bool printing)
 {
+    holdFocus();
     for (QWidget* control : {static_cast<QWidget*>(cmdNew), static_cast<QWidget*>(cmdPrint),
                              static_cast<QWidget*>(chkClock), static_cast<QWidget*>(Label1),
                              static_cast<QWidget*>(cmdQuit), static_cast<QWidget*>(lblTime)})
@@ -820,6 +882,7 @@ void VoziZavevGame::setPrintLayout(bool printing)
     if (printing)
         printlabel->setText(printHeader());
     printlabel->setVisible(printing);
+    giveBackFocus();
 }
 
 void VoziZavevGame::renderPage(QPainter& painter, const QRect& page)

@@ -119,8 +119,13 @@ private:
     void showTimeLeft();
     void printPage();
     void setPrintLayout(bool printing);
+    void holdFocus();
+    void giveBackFocus();
 
     PuzzleSettings m_settings;
+    // The words of this activation. Another game opened and closed meanwhile
+    // replaces or empties the shared list; New keeps playing these.
+    QVector<WordStruct> m_gameWords;
     int m_useHostList = 0;
     int m_startTimed = 0;
     Puzzle m_puzzle;
@@ -149,4 +154,7 @@ private:
     bool m_building = false;
     bool m_activatedOnce = false;
     QPointer<QWindow> m_lastFocusWindow;
+    // The control that had the keyboard focus before it was hidden for a
+    // while (building a puzzle, printing).
+    QPointer<QWidget> m_focusHeld;
 };

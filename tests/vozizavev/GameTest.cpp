@@ -11,6 +11,7 @@
 #include "tests/support/TestProgramFolder.h"
 #include "tests/support/TestPrompts.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QFile>
@@ -32,10 +33,23 @@ namespace {
 const QString section = QStringLiteral("VoziZavevDefaults");
 const QColor foundColour(220, 220, 80);
 
+// Also notes whether the busy pointer was showing while a message waited.
+struct PointerPrompts : TestPrompts
+{
+    QList<bool> busy;
+
+    PromptAnswer message(QWidget* parent, const QString& title, const QString& text, PromptIcon icon,
+                         PromptButtons buttons) override
+    {
+        busy.append(QApplication::overrideCursor() != nullptr);
+        return TestPrompts::message(parent, title, text, icon, buttons);
+    }
+};
+
 struct Session
 {
     std::unique_ptr<TestProgramFolder> folder;
-    std::unique_ptr<TestPrompts> prompts;
+    std::unique_ptr<PointerPrompts> prompts;
     std::unique_ptr<SpeechRecorder> speech;
     QPointer<VoziZavevGame> game;
 };
@@ -135,7 +149,7 @@ void GameTest::init()
     session = new Session;
     session->folder = std::make_unique<TestProgramFolder>(QStringLiteral("vozizavev.sql"));
     QVERIFY(session->folder->isValid());
-    session->prompts = std::make_unique<TestPrompts>();
+    session->prompts = std::make_unique<PointerPrompts>();
     session->speech = std::make_unique<SpeechRecorder>();
     MainProgram& mp = mainProgram();
     TopicStruct kitchen;
@@ -208,6 +222,9 @@ void GameTest::noWordsSaysSoAndKeepsTheGridBlank()
     game->cmdNew->click();
     QVERIFY(!game->Timer1->isActive());
     QCOMPARE(session->prompts->messages().size(), 2);
+    // The message waits for the learner with the normal pointer.
+    QCOMPARE(session->prompts->busy, (QList<bool>{false, false}));
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 void GameTest::noDirectionSaysSo()
@@ -382,6 +399,7 @@ void GameTest::exampleClueGetsTheWordFilledIn()
             iceCream = k;
     }
     QVERIFY(iceCream > 0);
+    QCOMPARE(game->gameDebug->toPlainText().count(QStringLiteral("Setting up example...")), 8);
     const QString before = entries(game->lstWords)[iceCream - 1];
     QVERIFY2(before.contains(QStringLiteral("_ _ _   _ _ _ _ _")), qPrintable(before));
     QCOMPARE(game->crossWords()[iceCream - 1].title, QStringLiteral("ICECREAM"));
@@ -629,4 +647,81 @@ void GameTest::printingWithoutAPrinterSavesAPdf()
     QVERIFY(file.remove());
     game->cmdPrint->click();
     QVERIFY(!QFile::exists(pdf));
+}
+
+void GameTest::keyboardFocusStaysOnTheButtonPressed()
+{
+    VoziZavevGame* game = openGame();
+    QVERIFY(QTest::qWaitForWindowActive(game));
+    game->cmdNew->setFocus();
+    QTest::keyClick(game->cmdNew, Qt::Key_Space);
+    QCOMPARE(game->focusWidget(), game->cmdNew);
+    // The space bar again makes another puzzle; it does not reach Quit.
+    QTest::keyClick(game->focusWidget(), Qt::Key_Space);
+    QVERIFY(game->isVisible());
+    QCOMPARE(game->focusWidget(), game->cmdNew);
+
+    // Printing hides the buttons for a moment: the clue list neither takes
+    // the focus nor marks a line, on the page or after it.
+    QTemporaryDir dir;
+    session->prompts->fileAnswers.enqueue(dir.filePath(QStringLiteral("puzzle.pdf")));
+    game->cmdPrint->setFocus();
+    QTest::keyClick(game->cmdPrint, Qt::Key_Space);
+    QCOMPARE(session->prompts->records.size(), 1);
+    QCOMPARE(game->focusWidget(), game->cmdPrint);
+    QCOMPARE(game->lstWords->currentRow(), -1);
+    QVERIFY(game->lstWords->selectedItems().isEmpty());
+}
+
+void GameTest::newKeepsTheWordsOfItsActivation()
+{
+    VoziZavevGame* game = openGame();
+    // Another game closing meanwhile leaves a single empty word in the
+    // shared list.
+    mainProgram().gameWords = QVector<WordStruct>(1);
+    game->cmdNew->click();
+    QVERIFY(session->prompts->messages().isEmpty());
+    QCOMPARE(game->wordsLeft(), 7);
+    int tea = 0;
+    for (int k = 1; k <= game->crossWords().size() && !tea; ++k) {
+        if (game->crossWords()[k - 1].title == QLatin1String("TEA"))
+            tea = k;
+    }
+    QVERIFY(tea > 0);
+    findWord(game, tea);
+    QCOMPARE(game->wordsLeft(), 6);
+    QCOMPARE(session->speech->spoken.size(), 1);
+    QVERIFY(session->speech->spoken.first() == QLatin1String("tea")
+            || session->speech->spoken.first() == QLatin1String("tee"));
+}
+
+void GameTest::numbersTypedInTheOptionsWindow_data()
+{
+    QTest::addColumn<QString>("maxWords");
+    QTest::addColumn<QString>("across");
+    QTest::addColumn<int>("expectedWords");
+    QTest::addColumn<int>("expectedColumns");
+    // The options window writes the boxes as typed.
+    QTest::newRow("plain") << "5" << "12" << 5 << 12;
+    QTest::newRow("blanks around") << " 6 " << " 11" << 6 << 11;
+    QTest::newRow("too large for a number") << "99999999999" << "99999999999" << 20 << 20;
+    QTest::newRow("fraction") << "3.4" << "12.6" << 3 << 13;
+    QTest::newRow("not a number") << "many" << "wide" << 7 << 15;
+    QTest::newRow("out of range") << "-4" << "9" << 0 << 10;
+}
+
+void GameTest::numbersTypedInTheOptionsWindow()
+{
+    QFETCH(QString, maxWords);
+    QFETCH(QString, across);
+    QFETCH(int, expectedWords);
+    QFETCH(int, expectedColumns);
+    writeSetting(section, QStringLiteral("MaxWords"), maxWords);
+    writeSetting(section, QStringLiteral("LettersAcross"), across);
+    VoziZavevGame* game = openGame();
+    QCOMPARE(game->settings().maxWords, expectedWords);
+    QCOMPARE(game->settings().columns, expectedColumns);
+    QCOMPARE(game->lbl->columns(), expectedColumns);
+    // The notebook's hotlist has eight words.
+    QCOMPARE(game->wordsLeft(), std::min(expectedWords, 8));
 }

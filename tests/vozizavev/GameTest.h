@@ -32,4 +32,8 @@ private Q_SLOTS:
     void printHeaderNamesTheSource_data();
     void printHeaderNamesTheSource();
     void printingWithoutAPrinterSavesAPdf();
+    void keyboardFocusStaysOnTheButtonPressed();
+    void newKeepsTheWordsOfItsActivation();
+    void numbersTypedInTheOptionsWindow_data();
+    void numbersTypedInTheOptionsWindow();
 };
