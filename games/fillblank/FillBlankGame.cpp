@@ -124,6 +124,10 @@ void FillBlankGame::buildControls()
     chkTimed->setCheckable(true);
     for (QPushButton* button : {cmdTry, cmdNewGame, cmdCancel, chkTimed})
         button->setStyleSheet(QStringLiteral("font-size: 15px;"));
+    // Enter on a focused New game or Quit presses that button, as in any
+    // dialog; everywhere else it tries the guess.
+    for (QPushButton* button : {cmdNewGame, cmdCancel})
+        button->setAutoDefault(true);
 
     lblTime = label(this, "lblTime", QString(), timeRect);
     lblTime->setAlignment(Qt::AlignCenter);

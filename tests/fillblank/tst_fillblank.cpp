@@ -346,6 +346,33 @@ private Q_SLOTS:
         QVERIFY(prompts->records.isEmpty());
     }
 
+    // Enter presses the focused New game or Quit button; it never sends the
+    // half-typed guess as a try.
+    void enterOnFocusedButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("New game") << "cmdNewGame";
+        QTest::newRow("Quit") << "cmdCancel";
+    }
+
+    void enterOnFocusedButton()
+    {
+        QFETCH(QString, button);
+        QPointer<FillBlankGame> game = openAndGo();
+        QVERIFY(game);
+        QTest::keyClicks(child(game, "txtGuess"), QStringLiteral("ca"));
+        QTest::keyClick(game->findChild<QWidget*>(button), Qt::Key_Return);
+        QVERIFY(prompts->records.isEmpty());
+        if (button == QLatin1String("cmdNewGame")) {
+            QVERIFY(game);
+            QVERIFY(child(game, "lblReady")->isVisible());
+            QCOMPARE(text(game, "lblLost"), QStringLiteral("1"));
+        } else {
+            QTRY_VERIFY(game.isNull());
+            QCOMPARE(readSetting(section, QStringLiteral("GamesLost"), QString()), QStringLiteral("1"));
+        }
+    }
+
     // Quit saves both counts (with the running timed round lost); the
     // window's close box saves nothing.
     void quitSavesCloseBoxDoesNot_data()
