@@ -10,6 +10,8 @@ PromptAnswer QtPrompts::message(QWidget* parent, const QString& title, const QSt
 {
     QMessageBox box(parent);
     box.setWindowTitle(title);
+    // Messages quote the learner's own words, which are never markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (icon) {
     case PromptIcon::None: box.setIcon(QMessageBox::NoIcon); break;
