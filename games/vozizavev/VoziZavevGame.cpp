@@ -270,9 +270,11 @@ bool VoziZavevGame::isCreating() const
 
 bool VoziZavevGame::event(QEvent* e)
 {
-    // The first activation starts a game even where the desktop reports no
-    // focus window change (the first show of a modal game).
-    if (e->type() == QEvent::WindowActivate && !m_activatedOnce)
+    // The first game starts when the window is first shown or activated,
+    // whichever comes first: a desktop that keeps the focus on the notebook
+    // (or reports no focus window change, as for a modal game) would
+    // otherwise leave the window showing "Creating VoziZavev" until clicked.
+    if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) && !m_activatedOnce)
         QTimer::singleShot(0, this, [this] {
             if (!m_activatedOnce)
                 Form_Activate();

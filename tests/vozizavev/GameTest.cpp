@@ -725,3 +725,4 @@ void GameTest::numbersTypedInTheOptionsWindow()
     // The notebook's hotlist has eight words.
     QCOMPARE(game->wordsLeft(), std::min(expectedWords, 8));
 }
+
