@@ -14,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,7 +35,10 @@ constexpr int gaugeWidth = 28;
 constexpr QSize buttonSize(56, 56);
 constexpr QSize buttonIconSize(40, 40);
 constexpr int sentenceHeight = 92;
+// The sentence is shown as large as reads well, and smaller when a long
+// example would not fit below the picture otherwise.
 constexpr int sentencePointSize = 14;
+constexpr int smallestSentencePointSize = 7;
 
 // The gauge fills when a word is set up and drains when a guess is wrong.
 constexpr int gaugeFillStep = 4;
@@ -215,6 +219,7 @@ void picBlankGame::setUpWord()
 
     if (!chooseWord())
         return;
+    fitSentence();
     showSentence();
     animateGauge(gaugeFillStep, fullGaugeHeight);
     picHangman->setFocus();
@@ -256,6 +261,26 @@ bool picBlankGame::chooseWord()
     }
     close();
     return false;
+}
+
+void picBlankGame::fitSentence()
+{
+    // The sentence keeps its length while letters are revealed, but a letter
+    // is wider than its blank: the size is chosen for the widest letters, so
+    // the sentence never grows out of the label later in the game.
+    QString widest = m_puzzle.sentence();
+    widest.replace(QLatin1Char('_'), QLatin1Char('W'));
+    QFont font = lblSent->font();
+    int points = sentencePointSize;
+    for (; points > smallestSentencePointSize; --points) {
+        font.setPointSize(points);
+        const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, lblSent->width(), QWIDGETSIZE_MAX),
+                                                             Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, widest);
+        if (needed.height() <= lblSent->height() && needed.width() <= lblSent->width())
+            break;
+    }
+    font.setPointSize(points);
+    lblSent->setFont(font);
 }
 
 void picBlankGame::showSentence()

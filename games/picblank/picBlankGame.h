@@ -55,6 +55,7 @@ private:
     void startGame();
     void readSettings();
     bool chooseWord();
+    void fitSentence();
     void showSentence();
     void setGaugeHeight(int height);
     void coverMore();

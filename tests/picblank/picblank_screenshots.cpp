@@ -91,5 +91,17 @@ int main(int argc, char** argv)
     ok &= save(game, out, QStringLiteral("picblank-won"));
     delete game;
 
+    // The longest example the notebook keeps (255 characters), around a long
+    // word: the whole sentence has to stay readable below the picture.
+    const QString longExample = QStringLiteral(
+        "On our long summer holiday by the sea we played hide-and-seek among the old fishing boats, "
+        "built sandcastles, ate far too much ice cream, swam every morning before breakfast and told "
+        "stories on the beach until the stars came out over the quiet bay.");
+    folder.exec(QStringLiteral("INSERT INTO Words (wordnumber, topic, name, example, hotlist) "
+                               "VALUES (90, 'Play', 'hide-and-seek', '%1', 0)").arg(longExample));
+    game = start(folder, QStringLiteral("hide-and-seek"), coverSquares);
+    ok &= save(game, out, QStringLiteral("picblank-long-example"));
+    delete game;
+
     return ok ? 0 : 1;
 }

@@ -12,6 +12,7 @@
 #include "tests/support/TestProgramFolder.h"
 #include "tests/support/TestPrompts.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -97,6 +98,8 @@ private Q_SLOTS:
     void drawingKeepsEarlierBatches();
     void tooSmallAreaStillSetsColours();
     void jigsawCodeIsNotDrawn();
+    void badCoverInputReported_data();
+    void badCoverInputReported();
 
     // The window
     void startsWithBlankedSentenceAndFullGauge();
@@ -112,6 +115,7 @@ private Q_SLOTS:
     void noPlayableWordClosesWithMessage_data();
     void noPlayableWordClosesWithMessage();
     void exampleWithoutWordAsksToTryAgain();
+    void longExampleFitsBelowPicture();
 
 private:
     // Starts the window on a notebook whose hotlist holds exactly the named
@@ -166,6 +170,8 @@ void TestPicBlank::guesses_data()
     QTest::newRow("lower case counts as capital") << "run" << "rR" << "right tried" << -1;
     QTest::newRow("digits and punctuation ignored") << "run" << "5.!-'\t" << "ignored ignored ignored ignored ignored ignored" << -1;
     QTest::newRow("letters outside A to Z ignored") << "cafe" << QString::fromUtf8("\xc3\xa9\xc3\x9f") << "ignored ignored" << -1;
+    // Dotless i and long s have the capitals I and S, yet are other letters.
+    QTest::newRow("letters with a capital in A to Z ignored") << "is" << QString::fromUtf8("\xc4\xb1\xc5\xbf") << "ignored ignored" << -1;
     QTest::newRow("hyphen cannot be guessed") << "hide-and-seek" << "-" << "ignored" << -1;
     QTest::newRow("repeated wrong letter costs nothing") << "run" << "xx" << "wrong tried" << 0;
     QTest::newRow("space right when the word has one") << "ice cream" << "  " << "right tried" << -1;
@@ -414,6 +420,40 @@ void TestPicBlank::jigsawCodeIsNotDrawn()
     QCOMPARE(prompts.records.size(), 1);
     QCOMPARE(prompts.records[0].icon, PromptIcon::Critical);
     QVERIFY(prompts.records[0].text.contains(QStringLiteral("cover pattern")));
+}
+
+void TestPicBlank::badCoverInputReported_data()
+{
+    QTest::addColumn<QSize>("picture"); // an empty size: a surface without a picture
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("no picture") << QSize() << -1 << -1 << "picture to cover is missing";
+    // Two negative sizes make a positive area: no batch may come of it.
+    QTest::newRow("negative area") << QSize(200, 200) << -600 << -600 << "area to cover";
+    QTest::newRow("negative width") << QSize(200, 200) << -600 << 100 << "area to cover";
+}
+
+void TestPicBlank::badCoverInputReported()
+{
+    QFETCH(QSize, picture);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(QString, error);
+
+    TestPrompts prompts;
+    CoverSurface surface;
+    if (picture.isValid())
+        surface = CoverSurface(picture, 1);
+    const QImage before = surface.image().copy();
+    RandomSource random(5);
+
+    QCOMPARE(drawCoverPattern(surface, coverSquares, red, -1, -1, width, height, random), -1);
+    QCOMPARE(surface.image(), before);
+    QCOMPARE(prompts.records.size(), 1);
+    QCOMPARE(prompts.records[0].icon, PromptIcon::Critical);
+    QVERIFY2(prompts.records[0].text.contains(error), qPrintable(prompts.records[0].text));
 }
 
 // ---------------------------------------------------------------------------
@@ -745,6 +785,46 @@ void TestPicBlank::exampleWithoutWordAsksToTryAgain()
         QTRY_VERIFY(game.isNull());
         QCOMPARE(prompts.messages(), QStringList {question});
     }
+}
+
+void TestPicBlank::longExampleFitsBelowPicture()
+{
+    TestProgramFolder folder(QStringLiteral("picblank.sql"));
+    TestPrompts prompts;
+    // As long as the notebook keeps an example (255 characters).
+    const QString example = QStringLiteral(
+        "On our long summer holiday by the sea we played hide-and-seek among the old fishing boats, built "
+        "sandcastles, ate far too much ice cream, swam every morning before breakfast and told stories on the "
+        "beach until the stars came out over the quiet bay. Super!");
+    QCOMPARE(example.size(), 255);
+    QVERIFY(folder.exec(QStringLiteral("INSERT INTO Words (wordnumber, topic, name, example, hotlist) "
+                                       "VALUES (90, 'Play', 'hide-and-seek', '%1', 0)").arg(example)));
+
+    const auto fits = [](QLabel* label, const QString& text) {
+        const QRect needed = QFontMetrics(label->font()).boundingRect(
+            QRect(0, 0, label->width(), QWIDGETSIZE_MAX), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+        return needed.height() <= label->height();
+    };
+
+    QPointer<picBlankGame> game = startGame(folder, {"run"});
+    QTRY_COMPARE(gauge(game)->height(), fullGaugeHeight);
+    auto* label = game->findChild<QLabel*>(QStringLiteral("lblSent"));
+    const int shortSize = label->font().pointSize();
+    delete game;
+
+    game = startGame(folder, {"hide-and-seek"});
+    QTRY_COMPARE(gauge(game)->height(), fullGaugeHeight);
+    label = game->findChild<QLabel*>(QStringLiteral("lblSent"));
+    QVERIFY(fits(label, label->text()));
+    // Still whole once every letter shows (letters are wider than blanks).
+    typeOn(game, "hideansk");
+    QVERIFY(game->puzzle().won());
+    QCOMPARE(label->text(), example.left(48) + QStringLiteral("H I D E -A N D -S E E K ") + example.mid(61));
+    QVERIFY(fits(label, label->text()));
+    // Only the long sentence is set in smaller type.
+    QVERIFY(label->font().pointSize() < shortSize);
+    QVERIFY(prompts.messages().isEmpty());
+    delete game;
 }
 
 QTEST_MAIN(TestPicBlank)
