@@ -103,6 +103,9 @@ namespace {
 template <typename Use>
 void generateCoverShapes(int pattern, int width, int height, RandomSource& random, Use&& use)
 {
+    // An area of negative size holds no shapes.
+    width = std::max(0, width);
+    height = std::max(0, height);
     const qint64 count = roundHalfEven(qint64(width) * height, *areaPerShape(pattern));
     const int lastColumn = static_cast<int>(roundHalfEven(width, gridSpacing));
     const int lastRow = static_cast<int>(roundHalfEven(height, gridSpacing));
@@ -199,6 +202,14 @@ int drawCoverPattern(CoverSurface& surface, int pattern, int colour, int left, i
     if (!areaPerShape(pattern)) {
         reportFatalError(QStringLiteral("There is no cover pattern with the code %1").arg(pattern), 5,
                          QStringLiteral("drawCoverPattern 2"));
+        return -1;
+    }
+
+    if (width < 0 || height < 0) {
+        // Two negative sizes would multiply into a positive area and draw a
+        // batch piled up at the origin.
+        reportFatalError(QStringLiteral("The area to cover is %1 x %2").arg(width).arg(height), 5,
+                         QStringLiteral("drawCoverPattern 3"));
         return -1;
     }
 

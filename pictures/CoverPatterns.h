@@ -101,6 +101,7 @@ void paintCoverShapes(CoverSurface& surface, const QVector<CoverShape>& shapes, 
 // surface's fill and fore colours become colour and its fill style solid,
 // even when the area is too small for a single shape. Returns the number of
 // shapes drawn; a pattern that cannot be drawn, or a surface without a
-// picture, is reported as an error and draws nothing (-1).
+// picture, or an area of negative size (other than -1), is reported as an
+// error and draws nothing (-1).
 int drawCoverPattern(CoverSurface& surface, int pattern, int colour, int left, int top, int width, int height,
                      RandomSource& random);

@@ -45,7 +45,9 @@ GuessOutcome PicBlankPuzzle::guess(QChar key)
 {
     if (!m_guessActive)
         return GuessOutcome::Ignored;
-    QChar c = key == QLatin1Char(' ') ? spaceMarker : key.toUpper();
+    // Only the keys A to Z count: a letter such as the dotless i or the long
+    // s has a capital in A to Z, but it is not the letter of the word.
+    const QChar c = key == QLatin1Char(' ') ? spaceMarker : key.unicode() < 0x80 ? key.toUpper() : key;
     if (!isGuessable(c) && c != spaceMarker)
         return GuessOutcome::Ignored;
     if (m_triedLetters[c.unicode()])
