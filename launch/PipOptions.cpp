@@ -736,8 +736,13 @@ void PipOptions::loadGameOptions()
     cboPattern->setCurrentIndex(readNumber(picBlankSection, QStringLiteral("Pattern"), coverSquares, 0,
                                            cboPattern->count() - 1));
     QImage picture;
-    if (!picBlankPicturePath.isEmpty())
-        picture.load(picBlankPicturePath);
+    if (!picBlankPicturePath.isEmpty()) {
+        // Found where PicBlank looks for it: a bare name lies in the program
+        // folder, whatever folder the program was started from. A picture
+        // the game shows must not look missing here, or OK would forget it.
+        const bool relative = QDir::isRelativePath(picBlankPicturePath) && !picBlankPicturePath.startsWith(QLatin1Char(':'));
+        picture.load(relative ? programPath(picBlankPicturePath) : picBlankPicturePath);
+    }
     if (picture.isNull()) {
         // The same picture PicBlank plays with when none is chosen.
         picBlankPicturePath.clear();

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFocusEvent>
 #include <QImage>
@@ -239,6 +240,7 @@ private Q_SLOTS:
     void testPatternFollowsPattern();
     void choosePicture_data();
     void choosePicture();
+    void storedPictureNamedLikeTheGame();
     void timedGameSlider();
     void resetScore_data();
     void resetScore();
@@ -950,6 +952,23 @@ void TestLaunch::choosePicture()
              QColor(kept == QLatin1String("blue.png") ? Qt::blue : Qt::green));
     click(&options, "cmdApply");
     QCOMPARE(setting(QStringLiteral("PicBlankDefaults"), QStringLiteral("Pic")), options.picturePath());
+}
+
+void TestLaunch::storedPictureNamedLikeTheGame()
+{
+    // PicBlank finds a bare file name in the program folder; the dialog must
+    // find it there too, even when started from another folder, and keep it.
+    makePicture(*folder, QStringLiteral("blue.png"), Qt::blue);
+    writeSettingsText(*folder, QStringLiteral("[PicBlankDefaults]\nPic=blue.png\n"));
+    const QString startedFrom = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QDir::tempPath()));
+    PipOptions options;
+    QDir::setCurrent(startedFrom);
+    QCOMPARE(options.picturePath(), QStringLiteral("blue.png"));
+    const QImage preview = options.previewImage();
+    QCOMPARE(preview.pixelColor(preview.width() / 2, preview.height() / 2), QColor(Qt::blue));
+    click(&options, "cmdApply");
+    QCOMPARE(setting(QStringLiteral("PicBlankDefaults"), QStringLiteral("Pic")), QStringLiteral("blue.png"));
 }
 
 void TestLaunch::timedGameSlider()
