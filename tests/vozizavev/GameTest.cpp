@@ -726,3 +726,16 @@ void GameTest::numbersTypedInTheOptionsWindow()
     QCOMPARE(game->wordsLeft(), std::min(expectedWords, 8));
 }
 
+void GameTest::firstGameStartsWithoutTheFocus()
+{
+    // Where the desktop keeps the focus on the notebook, the game window is
+    // shown but not activated.
+    auto* game = new VoziZavevGame();
+    session->game = game;
+    game->setAttribute(Qt::WA_DontShowOnScreen);
+    game->show();
+    QTRY_VERIFY(!game->isCreating());
+    QVERIFY(!game->isActiveWindow());
+    QCOMPARE(game->wordsLeft(), 7);
+    QCOMPARE(game->lbl->cellCount(), 225);
+}

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void printingWithoutAPrinterSavesAPdf();
     void keyboardFocusStaysOnTheButtonPressed();
     void newKeepsTheWordsOfItsActivation();
+    void firstGameStartsWithoutTheFocus();
     void numbersTypedInTheOptionsWindow_data();
     void numbersTypedInTheOptionsWindow();
 };
