@@ -57,6 +57,8 @@ const QString instructionsText = QStringLiteral(
     "Hold the left button down on the start of a word, drag to draw a line over the rest of the word and "
     "release the left button.");
 const QString printFailedText = QStringLiteral("The puzzle could not be printed.");
+// Between a clue's number and its text.
+const QString entryNumberGap = QStringLiteral(")         ");
 
 // Geometry of the window in pixels at 96 dots per inch (twips / 15).
 constexpr int gridLeft = 19;          // 285 twips
@@ -546,7 +548,7 @@ bool VoziZavevGame::NewGame2()
             clue.toolTip = QString(text.clue).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
             clue.tag = text.name;
             m_lblWord.append(clue);
-            addWrappedText(QString::number(k) + QStringLiteral(")         ") + clue.text, k, lstWords);
+            addWrappedText(QString::number(k) + entryNumberGap + clue.text, k, lstWords);
         }
         for (int row = 0; row < lstWords->count(); ++row) {
             const int k = wrappedItemData(lstWords, row);
@@ -731,20 +733,22 @@ void VoziZavevGame::wordFound(int k)
 void VoziZavevGame::moveFoundEntry(int k)
 {
     const QString name = m_crossWords[k - 1].name;
-    QString collected;
     int firstRow = -1;
     int lastRow = -1;
     for (int row = 0; row < lstWords->count(); ++row) {
         if (wrappedItemData(lstWords, row) == k) {
-            collected += lstWords->item(row)->text().trimmed() + QLatin1Char(' ');
             if (firstRow < 0)
                 firstRow = row;
             lastRow = row;
         }
     }
-    collected.replace(blankPattern(name), name);
     if (firstRow < 0)
         return;
+    // The entry is made again from its clue, not from its wrapped lines: a
+    // line that ends inside the blanks of a name with a space (ICE CREAM)
+    // loses blanks at the break, and the word would not be filled in.
+    QString collected = QString::number(k) + entryNumberGap + m_lblWord[k - 1].text;
+    collected.replace(blankPattern(name), name);
     // The entry's lines and its own separator go; the list then reads on
     // without a gap, also when the entry was the first one.
     int removeTo = lastRow;

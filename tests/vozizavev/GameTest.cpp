@@ -739,3 +739,36 @@ void GameTest::firstGameStartsWithoutTheFocus()
     QCOMPARE(game->wordsLeft(), 7);
     QCOMPARE(game->lbl->cellCount(), 225);
 }
+
+void GameTest::foundWordFilledInWhereverTheLinesBreak()
+{
+    writeSetting(section, QStringLiteral("ListExample"), QStringLiteral("True"));
+    writeSetting(section, QStringLiteral("MaxWords"), QStringLiteral("8"));
+    VoziZavevGame* game = openGame();
+    const auto iceCreamEntry = [game] {
+        for (int k = 1; k <= game->crossWords().size(); ++k) {
+            if (game->crossWords()[k - 1].name == QLatin1String("ICE CREAM"))
+                return k;
+        }
+        return 0;
+    };
+    // Narrower and narrower lists until a line of the entry ends inside the
+    // blanks of ICE CREAM: read line by line, the blanks are then no longer
+    // the word's pattern.
+    const QString pattern = blankPattern(QStringLiteral("ICE CREAM")).trimmed();
+    bool brokenInside = false;
+    for (int width = 340; width >= 120 && !brokenInside; width -= 2) {
+        game->lstWords->setFixedWidth(width);
+        game->cmdNew->click();
+        const int k = iceCreamEntry();
+        QVERIFY(k > 0);
+        brokenInside = !entries(game->lstWords)[k - 1].contains(pattern);
+    }
+    QVERIFY(brokenInside);
+    const int k = iceCreamEntry();
+    findWord(game, k);
+    const QString after = entries(game->lstWords).last();
+    QVERIFY2(after.startsWith(QString::number(k) + QLatin1Char(')')), qPrintable(after));
+    QVERIFY2(after.simplified().contains(QStringLiteral("Children love ICE CREAM in summer.")), qPrintable(after));
+    QVERIFY2(!after.contains(QLatin1Char('_')), qPrintable(after));
+}
