@@ -83,6 +83,9 @@ CoverSurface::CoverSurface(QSize pixelSize, int unitsPerPixel)
 void CoverSurface::setImage(const QImage& picture)
 {
     m_image = picture.convertToFormat(QImage::Format_RGB32);
+    // The surface gets its own pixels now, while a word is set up, rather
+    // than in the middle of the first batch drawn on it.
+    m_image.detach();
 }
 
 void CoverSurface::fill(int colour)
