@@ -257,8 +257,10 @@ void VoziZavevGame::setPrinterLookup(std::function<QString()> lookup)
 
 QString VoziZavevGame::defaultPdfPath()
 {
+    // A desktop without a Documents folder would otherwise open the save
+    // prompt wherever the program was started from (often its own folder).
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
+    if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     return folder + QStringLiteral("/VoziZavev.pdf");
 }

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -606,6 +607,8 @@ void GameTest::printingWithoutAPrinterSavesAPdf()
 
     QCOMPARE(session->prompts->records.size(), 1);
     QCOMPARE(session->prompts->records.first().kind, QStringLiteral("saveFile"));
+    // The prompt opens in a folder that is there.
+    QVERIFY(QFileInfo(QFileInfo(session->prompts->records.first().text).path()).isDir());
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
