@@ -116,6 +116,9 @@ private Q_SLOTS:
     void noPlayableWordClosesWithMessage();
     void exampleWithoutWordAsksToTryAgain();
     void longExampleFitsBelowPicture();
+    void newWordAfterLossStartsAfresh();
+    void unusableSettingsFallBack_data();
+    void unusableSettingsFallBack();
 
 private:
     // Starts the window on a notebook whose hotlist holds exactly the named
@@ -823,6 +826,74 @@ void TestPicBlank::longExampleFitsBelowPicture()
     QVERIFY(fits(label, label->text()));
     // Only the long sentence is set in smaller type.
     QVERIFY(label->font().pointSize() < shortSize);
+    QVERIFY(prompts.messages().isEmpty());
+    delete game;
+}
+
+void TestPicBlank::newWordAfterLossStartsAfresh()
+{
+    TestProgramFolder folder(QStringLiteral("picblank.sql"));
+    TestPrompts prompts;
+    writeSetting("PicBlankDefaults", "Pattern", QString::number(coverJigsaw));
+    writeSetting("PicBlankDefaults", "Colour", QString::number(red));
+    QPointer<picBlankGame> game = startGame(folder, {"run"});
+    QTRY_COMPARE(gauge(game)->height(), fullGaugeHeight);
+    const QImage fresh = picture(game).copy();
+
+    typeOn(game, "abcd");
+    QTRY_COMPARE(prompts.messages(), QStringList {"You lose!"});
+    QCOMPARE(countPixels(picture(game), Qt::red), 324 * 321);
+
+    // New: the same picture back, no piece on it, the gauge full again, and
+    // every letter may be tried anew.
+    game->findChild<QPushButton*>(QStringLiteral("cmdNew"))->click();
+    QTRY_COMPARE(gauge(game)->height(), fullGaugeHeight);
+    QCOMPARE(picture(game), fresh);
+    QCOMPARE(piecesShown(game), 0);
+    QCOMPARE(sentence(game), QStringLiteral("I _ _ _  every day."));
+    typeOn(game, "a");
+    QTRY_VERIFY(settled(game));
+    QCOMPARE(piecesShown(game), 1);
+    QCOMPARE(gauge(game)->height(), fullGaugeHeight - 82); // 328 / 4
+    QCOMPARE(prompts.messages().size(), 1);
+    QCOMPARE(game->focusWidget(), game->findChild<QWidget*>(QStringLiteral("picHangman")));
+    delete game;
+}
+
+void TestPicBlank::unusableSettingsFallBack_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<int>("usedPattern");
+    QTest::addColumn<int>("usedColour");
+
+    QTest::newRow("as the options dialog writes them") << "2" << "16711680" << int(coverCircles) << 0xFF0000;
+    QTest::newRow("pattern past the list") << "4" << "255" << int(coverSquares) << 0x0000FF;
+    QTest::newRow("negative pattern") << "-1" << "255" << int(coverSquares) << 0x0000FF;
+    QTest::newRow("not numbers") << "Dots" << "red" << int(coverSquares) << 0xFFFFFF;
+}
+
+void TestPicBlank::unusableSettingsFallBack()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, colour);
+    QFETCH(int, usedPattern);
+    QFETCH(int, usedColour);
+
+    TestProgramFolder folder(QStringLiteral("picblank.sql"));
+    TestPrompts prompts;
+    writeSetting("PicBlankDefaults", "Pattern", pattern);
+    writeSetting("PicBlankDefaults", "Colour", colour);
+    QPointer<picBlankGame> game = startGame(folder, {"run"});
+    QTRY_COMPARE(gauge(game)->height(), fullGaugeHeight);
+    QCOMPARE(game->pattern(), usedPattern);
+    QCOMPARE(game->colour(), usedColour);
+
+    // A wrong guess covers with the pattern in use, without an error.
+    const QImage fresh = picture(game).copy();
+    typeOn(game, "x");
+    QTRY_VERIFY(settled(game));
+    QVERIFY(picture(game) != fresh);
     QVERIFY(prompts.messages().isEmpty());
     delete game;
 }
