@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -13,15 +15,17 @@ MainProgram*& instance()
     return state;
 }
 
-// Text to a whole number as the settings loader accepts it: optional sign,
-// digits, blanks around; anything else does not convert.
+// Text to a whole number as the settings loader accepts it: a number with
+// blanks around, rounded to the nearest whole number (halves to even, as the
+// options dialog rounds what it is given); anything else does not convert.
 std::optional<int> toInteger(const QString& text)
 {
     bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (!ok)
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value < std::numeric_limits<int>::min()
+        || value > std::numeric_limits<int>::max())
         return std::nullopt;
-    return value;
+    return static_cast<int>(std::nearbyint(value));
 }
 
 void readInt(const char* section, const char* key, const char* defaultValue, int& target)

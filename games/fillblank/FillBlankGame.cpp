@@ -221,14 +221,22 @@ void FillBlankGame::loadFillBlankSettings()
     // A round without time left could never run out.
     if (!ok || timeLimit < 1)
         timeLimit = defaultTimeLimit;
-    lblWon->setText(QString::number(readSetting(settingsSection, QStringLiteral("GamesWon"), QStringLiteral("0")).toInt()));
-    lblLost->setText(QString::number(readSetting(settingsSection, QStringLiteral("GamesLost"), QStringLiteral("0")).toInt()));
+    loadedWon = readSetting(settingsSection, QStringLiteral("GamesWon"), QStringLiteral("0")).toInt();
+    loadedLost = readSetting(settingsSection, QStringLiteral("GamesLost"), QStringLiteral("0")).toInt();
+    lblWon->setText(QString::number(loadedWon));
+    lblLost->setText(QString::number(loadedLost));
 }
 
 void FillBlankGame::saveScore()
 {
-    writeSetting(settingsSection, QStringLiteral("GamesWon"), lblWon->text());
-    writeSetting(settingsSection, QStringLiteral("GamesLost"), lblLost->text());
+    // The games of this window are added to the score as it is stored now,
+    // so a score reset in the options while the window was open holds.
+    const auto save = [this](const QString& key, const QLabel* shown, int loaded) {
+        const int stored = readSetting(settingsSection, key, QStringLiteral("0")).toInt();
+        writeSetting(settingsSection, key, QString::number(stored + shown->text().toInt() - loaded));
+    };
+    save(QStringLiteral("GamesWon"), lblWon, loadedWon);
+    save(QStringLiteral("GamesLost"), lblLost, loadedLost);
 }
 
 void FillBlankGame::newRound()

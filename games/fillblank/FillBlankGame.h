@@ -86,6 +86,8 @@ private:
     int secondsLeft = 0;
     int lightStep = 0;
     int timeLimit = 10;
+    int loadedWon = 0;  // the stored score when the window opened
+    int loadedLost = 0;
     bool showLights = false;
     LightPurpose lightPurpose = LightPurpose::StopLight;
 };

@@ -151,13 +151,14 @@ void TestApp::badSettingsAreSkipped()
 {
     TestProgramFolder folder(QString(), false);
     writeBytes(folder.settingsPath(), "[Defaults]\nHotlistMax=abc\nLimitHotlist=1\nDefaultTopic=2x\n"
-                                      "AllowDeleteWordsTopics=1\n");
+                                      "AllowDeleteWordsTopics=1\n[Games]\nShowStartDialog=12.5\n");
     loadDefaults();
     const MainProgram& mp = mainProgram();
     QCOMPARE(mp.hotlistMax, 0); // left as it was
     QCOMPARE(mp.currentTopic, 0);
     QCOMPARE(mp.limitHotlist, 1);
     QCOMPARE(mp.allowDeleteWordsTopics, 1);
+    QCOMPARE(mp.showStartDialog, 12); // as the options dialog rounds it
     QVERIFY(folder.settingsText().contains(QStringLiteral("HotlistMax=abc")));
 }
 

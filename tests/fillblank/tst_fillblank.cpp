@@ -408,6 +408,24 @@ private Q_SLOTS:
         QCOMPARE(readSetting(section, QStringLiteral("GamesLost"), QString()), lost);
     }
 
+    // A score reset in the options while the window is open holds: Quit adds
+    // only this window's games to it.
+    void resetWhileOpenHolds()
+    {
+        writeSetting(section, QStringLiteral("GamesWon"), QStringLiteral("5"));
+        writeSetting(section, QStringLiteral("GamesLost"), QStringLiteral("2"));
+        QPointer<FillBlankGame> game = openAndGo();
+        QVERIFY(game);
+        type(game, QStringLiteral("cart"));
+        QCOMPARE(text(game, "lblWon"), QStringLiteral("6"));
+        writeSetting(section, QStringLiteral("GamesWon"), QStringLiteral("0"));
+        writeSetting(section, QStringLiteral("GamesLost"), QStringLiteral("0"));
+        QTest::mouseClick(child(game, "cmdCancel"), Qt::LeftButton);
+        QTRY_VERIFY(game.isNull());
+        QCOMPARE(readSetting(section, QStringLiteral("GamesWon"), QString()), QStringLiteral("1"));
+        QCOMPARE(readSetting(section, QStringLiteral("GamesLost"), QString()), QStringLiteral("0"));
+    }
+
     // The next window shows the counts the last one saved.
     void countsShownAgainNextTime()
     {
