@@ -371,8 +371,13 @@ void AddWordWizard::Form_Deactivate()
     QTimer::singleShot(0, this, [this] {
         QWidget* notebook = notebookWindow();
         QWidget* active = QApplication::activeWindow();
-        // A message box of the wizard's own stays over the wizard.
-        if (notebook && notebook->isVisible() && active && active != this && !isAncestorOf(active))
+        // A message box of the wizard's own stays over the wizard, and a game
+        // or the help pages the learner just clicked stay in front.
+        static const QStringList staysInFront{QStringLiteral("VoziZavevGame"), QStringLiteral("MemoryGame"),
+                                              QStringLiteral("picBlankGame"), QStringLiteral("FillBlankGame"),
+                                              QStringLiteral("HelpWindow")};
+        if (notebook && notebook->isVisible() && active && active != this && !isAncestorOf(active)
+            && !staysInFront.contains(active->objectName()))
             notebook->raise();
     });
 }
