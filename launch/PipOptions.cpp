@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QImageReader>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,6 +33,14 @@
 #include <limits>
 
 namespace {
+
+// A picture as PicBlank shows it: a photo turned the way its camera says.
+QImage readPicture(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
 
 const QString defaultsSection = QStringLiteral("Defaults");
 const QString gamesSection = QStringLiteral("Games");
@@ -741,7 +750,7 @@ void PipOptions::loadGameOptions()
         // folder, whatever folder the program was started from. A picture
         // the game shows must not look missing here, or OK would forget it.
         const bool relative = QDir::isRelativePath(picBlankPicturePath) && !picBlankPicturePath.startsWith(QLatin1Char(':'));
-        picture.load(relative ? programPath(picBlankPicturePath) : picBlankPicturePath);
+        picture = readPicture(relative ? programPath(picBlankPicturePath) : picBlankPicturePath);
     }
     if (picture.isNull()) {
         // The same picture PicBlank plays with when none is chosen.
@@ -1080,8 +1089,8 @@ void PipOptions::cmdOtherPic_Click()
                                                 QStringLiteral("Images (*.bmp *.jpg *.jpeg *.gif *.png)"));
         if (path.isEmpty())
             return;
-        QImage picture;
-        if (picture.load(path)) {
+        const QImage picture = readPicture(path);
+        if (!picture.isNull()) {
             picBlankPicturePath = path;
             setPicBlankPicture(picture);
             return;
