@@ -141,10 +141,14 @@ void PipWindow::buildToolbars()
                                      QStringLiteral("hotlistIconDisabled"),
                                      QStringLiteral("add or remove a word from the Hottlist"));
     hotlist->setCheckable(true);
-    addToolButton(generalToolbar, QStringLiteral("wizardButton"), QStringLiteral("Wizard"),
-                  QStringLiteral("wizardIcon"), QStringLiteral("open the Add Word Wizard"));
-    addToolButton(generalToolbar, QStringLiteral("optionsButton"), QStringLiteral("Options"),
-                  QStringLiteral("optionsIcon"), QStringLiteral("open the Glossaroo options window"));
+    hotlist->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    QAction* wizard = addToolButton(generalToolbar, QStringLiteral("wizardButton"), QStringLiteral("Wizard"),
+                                    QStringLiteral("wizardIcon"), QStringLiteral("open the Add Word Wizard"));
+    wizard->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    QAction* options = addToolButton(generalToolbar, QStringLiteral("optionsButton"), QStringLiteral("Options"),
+                                     QStringLiteral("optionsIcon"),
+                                     QStringLiteral("open the Glossaroo options window"));
+    options->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     QAction* help = addToolButton(generalToolbar, QStringLiteral("helpButton"), QStringLiteral("Help"),
                                   QStringLiteral("helpIcon"), QStringLiteral("open Glossaroo Help"));
     help->setShortcut(QKeySequence(Qt::Key_F1));
@@ -247,6 +251,8 @@ void PipWindow::buildTabs()
     d->checkButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     d->cancelButton->setShortcut(QKeySequence(Qt::Key_Escape));
     d->recordLockButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    d->addPictureButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    d->deletePictureButton->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
 
     m_speakingFields = {d->WordName, d->WordMeaning, d->WordExample, d->WordUserExample, d->WordNote};
 }
@@ -289,6 +295,7 @@ void PipWindow::connectHandlers()
         if (auto* text = qobject_cast<QPlainTextEdit*>(field))
             text->viewport()->installEventFilter(this);
     }
+    m_detail->WordSpeak->installEventFilter(this);
 }
 
 void PipWindow::installHooks()
@@ -314,9 +321,12 @@ void PipWindow::setPipWindowState(int state)
     switch (state) {
     case 0:
         m_summary->HotList->clearSelection();
-        enableToolBars(true);
+        // A new word starts off the hotlist; released first, so that a full
+        // hotlist keeps the button disabled instead of letting the new word
+        // in because the word shown before was on it.
         if (mp.creatingNewWord)
             button(QStringLiteral("hotlistButton"))->setChecked(false);
+        enableToolBars(true);
         TabPannel->setTabEnabled(summaryTab, false);
         break;
     case 1:
@@ -628,8 +638,29 @@ void PipWindow::postClick(const QPoint& position)
                                                       Qt::LeftButton, Qt::NoModifier));
 }
 
+bool PipWindow::commandShortcut(const QKeyEvent* key) const
+{
+    const QKeySequence pressed(key->keyCombination());
+    for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it) {
+        const QAction* action = it.value();
+        if (!action->isEnabled() || !action->shortcuts().contains(pressed))
+            continue;
+        const auto* shown = findChild<QToolButton*>(it.key());
+        if (shown && shown->isVisible())
+            return true;
+    }
+    return false;
+}
+
 bool PipWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // Text fields claim some control keys for themselves (on X11 Ctrl+E moves
+    // to the end of the line), which would swallow the notebook's commands
+    // while the cursor is in a field: the commands come first.
+    if (event->type() == QEvent::ShortcutOverride && commandShortcut(static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
     const bool rightPress = event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
     const bool menuKey = event->type() == QEvent::KeyPress

@@ -7,6 +7,7 @@
 
 class DetailTab;
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QTabWidget;
 class QToolBar;
@@ -118,6 +119,8 @@ private:
     void setPendingHotlistChange(int change);
     void checkDeactivation();
     void speakListWord(QWidget* list);
+    // True when key is the shortcut of a toolbar command usable right now.
+    bool commandShortcut(const QKeyEvent* key) const;
     void postClick(const QPoint& position);
 
     QTabWidget* TabPannel = nullptr;

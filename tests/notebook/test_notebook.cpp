@@ -185,6 +185,7 @@ private Q_SLOTS:
     void rightClickSpeaks();
     void shortcutsFollowTheirButtons_data();
     void shortcutsFollowTheirButtons();
+    void editingByKeyboard();
     void closingSavesSettings();
 };
 
@@ -474,6 +475,13 @@ void TestNotebook::hotlistButtonStoresTheFlag()
     QVERIFY(!book.window->button(QStringLiteral("hotlistButton"))->isEnabled());
     Notebook::clickRow(book.summary()->WordsList, QStringLiteral("apple"));
     QVERIFY(book.window->button(QStringLiteral("hotlistButton"))->isEnabled());
+
+    // A new word started from a word on the full hotlist is not on it, and
+    // cannot be put on it either.
+    book.click(QStringLiteral("addWordButton"));
+    QVERIFY(mainProgram().creatingNewWord);
+    QVERIFY(!book.window->button(QStringLiteral("hotlistButton"))->isChecked());
+    QVERIFY(!book.window->button(QStringLiteral("hotlistButton"))->isEnabled());
 }
 
 // ---------------------------------------------------------------------------
@@ -1002,6 +1010,55 @@ void TestNotebook::shortcutsFollowTheirButtons()
     }
     QCOMPARE(book.rows("SELECT count(*) FROM Words"), QStringList{"10"});
     QVERIFY(!mainProgram().wordUnlocked);
+}
+
+// The whole edit from the keyboard, with the cursor in the fields the whole
+// time: open the word, unlock, put it on the hotlist, add a picture, save;
+// then unlock, remove the picture and cancel. Run on xcb as well: there the
+// text fields claim Ctrl+E for themselves.
+void TestNotebook::editingByKeyboard()
+{
+    QTemporaryDir dir;
+    const QString path = makeImage(dir, QStringLiteral("chosen.png"), QSize(100, 60), "PNG");
+    Notebook book;
+    book.chooseTopic(QStringLiteral("Food"));
+    QListWidget* words = book.summary()->WordsList;
+    words->setFocus();
+    Notebook::clickRow(words, QStringLiteral("bread"));
+    book.press(Qt::Key_Return);
+    QCOMPARE(book.tabs()->currentIndex(), 1);
+    QCOMPARE(QApplication::focusWidget(), book.detail()->WordName);
+
+    book.press(Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(mainProgram().wordUnlocked);
+    book.detail()->WordName->setFocus();
+    book.press(Qt::Key_End);
+    QTest::keyClicks(book.detail()->WordName, QStringLiteral("s"));
+    book.press(Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(book.window->button(QStringLiteral("hotlistButton"))->isChecked());
+    book.prompts.fileAnswers.enqueue(path);
+    book.detail()->WordMeaning->setFocus();
+    book.press(Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(book.detail()->wordPicture->size(), QSize(100, 60));
+    book.press(Qt::Key_S, Qt::ControlModifier);
+
+    QVERIFY(!mainProgram().wordUnlocked);
+    QCOMPARE(book.rows("SELECT name, hotlist, pict FROM Words WHERE wordnumber = 2"),
+             QStringList{"breads|1|bread2.bmp"});
+
+    book.detail()->WordName->setFocus();
+    book.press(Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(mainProgram().wordUnlocked);
+    book.press(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(pictureTag(book.detail()->wordPicture).isEmpty());
+    book.prompts.messageAnswers.enqueue(PromptAnswer::Yes);
+    book.press(Qt::Key_Escape);
+
+    QVERIFY(!mainProgram().wordUnlocked);
+    QCOMPARE(book.prompts.messages(),
+             QStringList{QStringLiteral("You have made changes to this word.\nDo you want to cancel all changes?")});
+    QCOMPARE(pictureTag(book.detail()->wordPicture), QStringLiteral("bread2.bmp"));
+    QVERIFY(QFile::exists(book.folder.imagePath() + "/bread2.bmp"));
 }
 
 void TestNotebook::closingSavesSettings()
