@@ -743,7 +743,12 @@ void PipWindow::Form_Deactivate()
             optionsOpening = false;
             return;
         }
-        if (QWidget* wizard = addWordWizardWindow())
+        // The wizard comes back with the notebook, but never over a game the
+        // learner just clicked.
+        static const QStringList games{QStringLiteral("VoziZavevGame"), QStringLiteral("MemoryGame"),
+                                       QStringLiteral("picBlankGame"), QStringLiteral("FillBlankGame")};
+        const QWidget* active = QApplication::activeWindow();
+        if (QWidget* wizard = addWordWizardWindow(); wizard && !(active && games.contains(active->objectName())))
             wizard->raise();
         return;
     }

@@ -9,6 +9,8 @@
 #include "store/utility.h"
 
 #include <QFile>
+#include <filesystem>
+#include <system_error>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -179,8 +181,16 @@ bool saveEditedWord(const WordStruct& fields, const QString& pictureTag, const Q
     }
 
     if (sameName) {
-        QFile::remove(picturePath(saved.picture));
-        QFile::rename(picturePath(pendingName), picturePath(saved.picture));
+        // One atomic step: the old picture stays until the new one replaces it.
+        std::error_code failed;
+        std::filesystem::rename(QFile::encodeName(picturePath(pendingName)).toStdString(),
+                                QFile::encodeName(picturePath(saved.picture)).toStdString(), failed);
+        if (failed) {
+            QFile::remove(picturePath(pendingName));
+            reportPictureFailure(QStringLiteral("The new picture could not replace %1: %2")
+                                     .arg(saved.picture, QString::fromLocal8Bit(failed.message().c_str())),
+                                 caller);
+        }
     } else if (!before.picture.isEmpty() && before.picture != saved.picture) {
         deleteRowPicture(before.picture, caller);
     }
