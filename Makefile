@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: deps configure build run test bench screenshots clean
+.PHONY: deps configure build run test bench screenshots install clean
 
 deps:
 	@bash scripts/install-deps
@@ -27,6 +27,9 @@ bench: configure
 
 screenshots: build
 	@bash scripts/screenshots $(BUILD)
+
+install: build
+	@bash scripts/install-user $(BUILD)
 
 clean:
 	@rm -rf $(BUILD)

@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(applicationTitle);
     QApplication::setApplicationVersion(QStringLiteral(GLOSSAROO_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("glossaroo"));
+    QApplication::setDesktopFileName(QStringLiteral("glossaroo-rado"));
 
     SingleInstance instance;
     if (instance.askRunningCopy())
