@@ -64,8 +64,10 @@ IniFile::Contents IniFile::load() const
 {
     Contents contents;
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        contents.unreadable = file.exists();
         return contents;
+    }
     QByteArray bytes = file.readAll();
     if (bytes.startsWith(utf8Bom)) {
         contents.bom = true;
@@ -103,6 +105,10 @@ std::optional<QString> IniFile::value(const QString& section, const QString& key
 bool IniFile::setValue(const QString& section, const QString& key, const QString& value)
 {
     Contents contents = load();
+    // A file that is there but cannot be read is left as it is rather than
+    // replaced by one holding only this key.
+    if (contents.unreadable)
+        return false;
     QStringList& lines = contents.lines;
     const QString cleanValue = oneLine(value);
 

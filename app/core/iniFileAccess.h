@@ -30,6 +30,7 @@ private:
         QStringList lines;
         bool crlf = false;
         bool bom = false;
+        bool unreadable = false; // there, but could not be read
     };
     Contents load() const;
 
