@@ -35,6 +35,16 @@ void deleteRowPicture(const QString& pict, const QString& step)
         reportPictureFailure(error, step);
 }
 
+// Stands on the placeholder row saveEmptyWord has just inserted. Reopened by
+// its number, not by its name: while the notebook holds a new word of its
+// own, the wizard's word must not be written into the notebook's row.
+bool openInsertedPlaceholder()
+{
+    OpenRow& row = sharedRecordset();
+    const int number = row.wordNumber();
+    return row.openWord(number) && row.row().name.compare(placeholderName, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 void readWordRow(const QSqlQuery& query, WordStruct& word)
@@ -128,12 +138,12 @@ QString validWordName(const QString& text)
     const QString t = text.trimmed();
     if (t.isEmpty() || t.toUpper() == QLatin1String("NEWWORD"))
         return QString();
-    return t.left(maxWordNameLength).trimmed();
+    return leftWhole(t, maxWordNameLength).trimmed();
 }
 
 QString tidyDetailText(const QString& text)
 {
-    return text.trimmed().left(maxWordTextLength);
+    return leftWhole(text.trimmed(), maxWordTextLength);
 }
 
 bool saveEditedWord(const WordStruct& fields, const QString& pictureTag, const QImage& shownPicture)
@@ -230,7 +240,7 @@ bool createNewWordRow()
         return false;
     if (!saveEmptyWord())
         return false;
-    if (!openWordForEdit(-1)) {
+    if (!openInsertedPlaceholder()) {
         showMessage(problemCreating);
         mp.wordUnlocked = false;
         return false;
@@ -253,7 +263,7 @@ bool addWizardWord(const WordStruct& word)
         db.rollback();
         return false;
     }
-    if (!openWordForEdit(-1)) {
+    if (!openInsertedPlaceholder()) {
         db.rollback();
         showMessage(problemCreating);
         mp.wordUnlocked = false;

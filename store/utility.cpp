@@ -20,6 +20,15 @@ QVariant fieldValue(const QString& text)
     return text.trimmed();
 }
 
+QString leftWhole(const QString& text, int length)
+{
+    if (length <= 0)
+        return QString();
+    if (text.size() <= length)
+        return text;
+    return text.left(text.at(length - 1).isHighSurrogate() ? length - 1 : length);
+}
+
 int toOneZero(int flag)
 {
     return flag != 0 ? 1 : 0;

@@ -13,6 +13,10 @@ struct WordStruct;
 QString fieldText(const QVariant& value);
 // "" gives Null, any other text the text without surrounding blanks.
 QVariant fieldValue(const QString& text);
+// The first length UTF-16 units of text, one fewer when the cut would split
+// a character written as a surrogate pair (an emoji): a cut text never ends
+// in half a character.
+QString leftWhole(const QString& text, int length);
 // 1 when flag is not 0, else 0.
 int toOneZero(int flag);
 

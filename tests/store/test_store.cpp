@@ -74,10 +74,12 @@ private Q_SLOTS:
     void awkwardTextsRoundTrip();
     void validWordName_data();
     void validWordName();
+    void longTextsAreCutWhole();
 
     void saveEditedWordWritesRowAndRecord();
     void saveEditedWordPictures();
     void createAndDiscardNewWord();
+    void wizardWordWhileNotebookCreatesOne();
     void leftoverPlaceholdersAreRemoved();
     void deleteWordWithMissingPicture();
     void deleteTopicIsOneChange();
@@ -279,6 +281,8 @@ void TestStore::validWordName_data()
     QTest::newRow("blank") << "   " << "";
     QTest::newRow("two words") << "new word" << "new word";
     QTest::newRow("sixty characters") << QString(60, QLatin1Char('a')) << QString(50, QLatin1Char('a'));
+    QTest::newRow("emoji across the cut") << QString(49, QLatin1Char('a')) + QStringLiteral("😀b")
+                                          << QString(49, QLatin1Char('a'));
 }
 
 void TestStore::validWordName()
@@ -286,6 +290,15 @@ void TestStore::validWordName()
     QFETCH(QString, typed);
     QFETCH(QString, stored);
     QCOMPARE(::validWordName(typed), stored);
+}
+
+void TestStore::longTextsAreCutWhole()
+{
+    // A meaning is cut at 255, never in the middle of an emoji.
+    const QString before = QString(254, QLatin1Char('m'));
+    QCOMPARE(tidyDetailText(QStringLiteral("  ") + before + QStringLiteral("🎉 and more")), before);
+    QCOMPARE(tidyDetailText(before + QStringLiteral("x🎉")), before + QStringLiteral("x"));
+    QCOMPARE(tidyDetailText(QString(300, QLatin1Char('m'))), QString(255, QLatin1Char('m')));
 }
 
 void TestStore::saveEditedWordWritesRowAndRecord()
@@ -383,6 +396,36 @@ void TestStore::createAndDiscardNewWord()
     QVERIFY(discardPlaceholder());
     QCOMPARE(folder.rows(QStringLiteral("SELECT COUNT(*) FROM Words WHERE name = 'newword'")), QStringList{"0"});
     QCOMPARE(folder.rows(QStringLiteral("SELECT COUNT(*) FROM Words")), QStringList{"11"});
+}
+
+void TestStore::wizardWordWhileNotebookCreatesOne()
+{
+    TestProgramFolder folder;
+    selectTopic(QStringLiteral("Drink"));
+    MainProgram& mp = mainProgram();
+    QVERIFY(createNewWordRow());
+    const QString notebookRow = QString::number(mp.newWord.wordNumber);
+
+    // The wizard stores a word while the notebook's new word is still open.
+    WordStruct word;
+    word.name = QStringLiteral("lemonade");
+    word.topic = QStringLiteral("Drink");
+    word.WordType = QStringLiteral("NOUN");
+    QVERIFY(addWizardWord(word));
+    QCOMPARE(folder.rows(QStringLiteral("SELECT name FROM Words WHERE wordnumber = ") + notebookRow),
+             QStringList{"newword"});
+    QCOMPARE(folder.rows(QStringLiteral("SELECT COUNT(*) FROM Words WHERE name = 'newword'")), QStringList{"1"});
+
+    // The notebook then saves its own word into its own row.
+    mp.words.append(mp.newWord);
+    mp.currentWord = static_cast<int>(mp.words.size()) - 1;
+    WordStruct fields = mp.newWord;
+    fields.name = QStringLiteral("juice");
+    QVERIFY(openWordForEdit(mp.currentWord));
+    QVERIFY(saveEditedWord(fields, QString(), QImage()));
+    QCOMPARE(folder.rows(QStringLiteral("SELECT name FROM Words WHERE topic = 'Drink' ORDER BY name")),
+             (QStringList{"colonel", "juice", "lemonade", "tea"}));
+    QVERIFY(m_prompts->messages().isEmpty());
 }
 
 void TestStore::leftoverPlaceholdersAreRemoved()
