@@ -3,11 +3,16 @@
 #include "app/core/ProgramFolder.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QLockFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 
 namespace {
 constexpr int connectTimeoutMs = 500;
+// How often a copy that finds the lock taken asks the holder, which may
+// still be setting up its socket, to come to the front.
+constexpr int handOverTries = 4;
 const QByteArray activateMessage("activate\n");
 }
 
@@ -16,7 +21,7 @@ SingleInstance::SingleInstance(QObject* parent)
 {
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() = default; // releases the lock
 
 QString SingleInstance::serverName()
 {
@@ -42,6 +47,19 @@ bool SingleInstance::askRunningCopy()
 
 bool SingleInstance::listen()
 {
+    m_lock = std::make_unique<QLockFile>(QDir::temp().filePath(serverName() + QStringLiteral(".lock")));
+    m_lock->setStaleLockTime(0);
+    if (!m_lock->tryLock(0)) {
+        if (m_lock->error() == QLockFile::LockFailedError) {
+            // Another copy runs, perhaps started a moment ago.
+            m_handedOver = true;
+            for (int i = 0; i < handOverTries && !askRunningCopy(); ++i) {
+            }
+            return false;
+        }
+        // The lock cannot be made at all (no temporary folder): go on with
+        // the socket alone.
+    }
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(serverName())) {

@@ -2,8 +2,10 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 
 class QLocalServer;
+class QLockFile;
 
 // One running copy per user and program folder. The first copy listens on a
 // local socket; a second copy finds it, asks it to come to the front and
@@ -20,8 +22,11 @@ public:
 
     // True when another copy answered (and was asked to come to the front).
     bool askRunningCopy();
-    // Starts listening; false when the socket could not be made.
+    // Starts listening; false when the socket could not be made, or when
+    // another copy started listening first (handedOver() then tells, and
+    // that copy was asked to come to the front).
     bool listen();
+    bool handedOver() const { return m_handedOver; }
 
 Q_SIGNALS:
     // Another copy asked this one to come to the front.
@@ -29,4 +34,9 @@ Q_SIGNALS:
 
 private:
     QLocalServer* m_server = nullptr;
+    // Held while this copy runs: the socket alone cannot tell two copies
+    // starting at the same moment apart, since listening replaces a socket
+    // file that is there. A lock left by a copy that crashed counts as free.
+    std::unique_ptr<QLockFile> m_lock;
+    bool m_handedOver = false;
 };

@@ -19,7 +19,8 @@ int main(int argc, char* argv[])
     SingleInstance instance;
     if (instance.askRunningCopy())
         return 0;
-    instance.listen();
+    if (!instance.listen() && instance.handedOver())
+        return 0;
 
     SplashScreen* splash = nullptr;
     if (startProgram(splash) != StartResult::Running)

@@ -401,6 +401,16 @@ void TestApp::runningCopyIsAskedToComeForward()
     SingleInstance second;
     QVERIFY(second.askRunningCopy());
     QTRY_COMPARE(forward.count(), 1);
+
+    // A copy that started at the same moment and tries to listen too hands
+    // over instead of taking the socket away from the running one.
+    SingleInstance late;
+    QVERIFY(!late.listen());
+    QVERIFY(late.handedOver());
+    QTRY_COMPARE(forward.count(), 2);
+    SingleInstance third;
+    QVERIFY(third.askRunningCopy());
+    QTRY_COMPARE(forward.count(), 3);
 }
 
 void TestApp::secondCopyHandsOverAndEnds()
