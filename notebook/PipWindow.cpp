@@ -16,6 +16,7 @@
 #include "store/PictureFolder.h"
 #include "store/TopicManager.h"
 #include "store/WordManager.h"
+#include "store/utility.h"
 
 #include <QAction>
 #include <QApplication>
@@ -970,7 +971,7 @@ void PipWindow::addTopicPrompt()
     const std::optional<QString> answer =
         prompts().input(this, applicationTitle, QStringLiteral("Enter a new topic name:"), QString());
     // Blanks around a name are not part of it, and blanks alone are no name.
-    const QString name = answer ? answer->trimmed().left(maxTopicNameLength).trimmed() : QString();
+    const QString name = answer ? leftWhole(answer->trimmed(), maxTopicNameLength).trimmed() : QString();
     if (name.isEmpty())
         return;
     if (!topicExists(name) && addTopic(name)) {
