@@ -36,7 +36,13 @@ QImage loadPictureFile(const QString& path, int limit)
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize natural = reader.size();
-    if (natural.isValid()) {
+    // Pictures with a colour table (two-colour PNGs, GIFs) are decoded whole
+    // and scaled in full colour: scaling them while decoding keeps only
+    // their few colours and dithers them into a pattern.
+    const QImage::Format decoded = reader.imageFormat();
+    const bool colourTable = decoded == QImage::Format_Mono || decoded == QImage::Format_MonoLSB
+        || decoded == QImage::Format_Indexed8 || decoded == QImage::Format_Invalid;
+    if (natural.isValid() && !colourTable) {
         const QSize target = fittedSize(natural, limit);
         if (target != natural)
             reader.setScaledSize(target);

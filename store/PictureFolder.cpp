@@ -59,7 +59,10 @@ QImage fitPicture(const QImage& image, int limit)
     const QSize target = fittedSize(image.size(), limit);
     if (target == image.size())
         return image;
-    return image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Scaled in full colour, so a picture with a colour table keeps its colours.
+    const QImage full = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32)
+                                                : image.convertToFormat(QImage::Format_RGB32);
+    return full.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 bool writePictureFile(const QImage& image, const QString& fileName, QString* error)

@@ -178,6 +178,7 @@ private Q_SLOTS:
     void switchingWindowsDuringAnEdit();
     void addPicture_data();
     void addPicture();
+    void twoColourPictureKeepsItsColours();
     void unreadablePictureRefused();
     void removePicture_data();
     void removePicture();
@@ -849,6 +850,28 @@ void TestNotebook::addPicture()
     QCOMPARE(book.rows("SELECT name, pict FROM Words WHERE wordnumber = 2"), QStringList{"loaf|bread2.bmp"});
     QVERIFY(QFile::exists(book.folder.imagePath() + "/bread2.bmp"));
     QVERIFY(book.prompts.messages().isEmpty());
+}
+
+void TestNotebook::twoColourPictureKeepsItsColours()
+{
+    // A picture with a two-entry colour table, as drawing programs write a
+    // plain coloured card: shown and stored in its colour, not dithered.
+    QTemporaryDir dir;
+    QImage card(400, 200, QImage::Format_Mono);
+    card.setColorTable({qRgb(255, 165, 0), qRgb(255, 255, 255)});
+    card.fill(0);
+    const QString path = dir.filePath("card.png");
+    QVERIFY(card.save(path, "PNG"));
+    Notebook book;
+    book.openWord(QStringLiteral("Food"), QStringLiteral("bread"));
+    book.unlock();
+    book.prompts.fileAnswers.enqueue(path);
+    book.click(QStringLiteral("addPictureButton"));
+    book.click(QStringLiteral("checkButton"));
+    const QImage stored(book.folder.imagePath() + "/bread2.bmp");
+    QCOMPARE(stored.size(), QSize(165, 83));
+    for (const QPoint at : {QPoint(10, 10), QPoint(80, 40), QPoint(81, 41)})
+        QCOMPARE(QColor(stored.pixel(at)), QColor(255, 165, 0));
 }
 
 void TestNotebook::unreadablePictureRefused()
