@@ -295,18 +295,35 @@ void VoziZavevGame::focusWindowChanged(QWindow* window)
     if (window != windowHandle() || !m_activatedOnce || m_building)
         return;
     // Coming back from another window of the program (the notebook, where
-    // the learner may have changed words or options) makes a fresh game with
-    // fresh words. Coming back from a message box, a file or print dialog, or
-    // from another program keeps the game in play.
+    // the learner may have changed words or options) makes a fresh game when
+    // the words or the options did change. Coming back from a message box, a
+    // file or print dialog, or from another program keeps the game in play.
     if (!previous || previous == windowHandle())
         return;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->windowHandle() == previous) {
             if (!qobject_cast<QDialog*>(top) && top != this)
-                Form_Activate();
+                refreshIfChanged();
             return;
         }
     }
+}
+
+void VoziZavevGame::refreshIfChanged()
+{
+    guarded("VoziZavevGame.Form_Activate", [this] {
+        // A puzzle in play is never thrown away for nothing: only new words
+        // or new options make a new one.
+        const PuzzleSettings before = m_settings;
+        readCrossSettings();
+        loadGameWords(mainProgram().wordSource);
+        const bool sameSettings = before.columns == m_settings.columns && before.rows == m_settings.rows
+            && before.maxWords == m_settings.maxWords && before.allowed == m_settings.allowed
+            && before.clues == m_settings.clues;
+        if (sameSettings && mainProgram().gameWords == m_gameWords)
+            return;
+        Form_Activate();
+    });
 }
 
 void VoziZavevGame::Form_Activate()

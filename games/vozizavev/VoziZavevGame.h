@@ -43,6 +43,7 @@ public:
     // Procedures of the game, public so that a caller (and a test) can drive
     // the window step by step.
     void Form_Activate();
+    void refreshIfChanged();
     void readCrossSettings();
     void startGame();
     void layOutGrid();

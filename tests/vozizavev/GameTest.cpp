@@ -743,6 +743,34 @@ void GameTest::firstGameStartsWithoutTheFocus()
     QCOMPARE(game->lbl->cellCount(), 225);
 }
 
+void GameTest::comingBackKeepsTheGameUnlessSomethingChanged()
+{
+    VoziZavevGame* game = openGame();
+    if (!game->isActiveWindow())
+        QSKIP("this platform does not activate windows");
+    findWord(game, 1);
+    QCOMPARE(game->wordsLeft(), 6);
+
+    QWidget notebook;
+    const auto visitNotebook = [&] {
+        notebook.show();
+        notebook.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&notebook));
+        game->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game));
+        QTest::qWait(20);
+    };
+    // Nothing changed in the notebook: the puzzle in play stays, found word and all.
+    visitNotebook();
+    QCOMPARE(game->wordsLeft(), 6);
+
+    // The options changed meanwhile: a new puzzle with them.
+    writeSetting(section, QStringLiteral("MaxWords"), QStringLiteral("5"));
+    visitNotebook();
+    QTRY_VERIFY(!game->isCreating());
+    QCOMPARE(game->wordsLeft(), 5);
+}
+
 void GameTest::foundWordFilledInWhereverTheLinesBreak()
 {
     writeSetting(section, QStringLiteral("ListExample"), QStringLiteral("True"));

@@ -35,6 +35,7 @@ private Q_SLOTS:
     void keyboardFocusStaysOnTheButtonPressed();
     void newKeepsTheWordsOfItsActivation();
     void firstGameStartsWithoutTheFocus();
+    void comingBackKeepsTheGameUnlessSomethingChanged();
     void foundWordFilledInWhereverTheLinesBreak();
     void numbersTypedInTheOptionsWindow_data();
     void numbersTypedInTheOptionsWindow();
