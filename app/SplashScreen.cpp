@@ -141,9 +141,10 @@ void SplashScreen::dismiss()
     MainProgram& mp = mainProgram();
     if (mp.firstDismiss) {
         mp.firstDismiss = false;
+        // The notebook first, so that the help pages open in front of it.
+        Q_EMIT showNotebookRequested();
         if (mp.openHelpAtStartup == 1)
             showHelp();
-        Q_EMIT showNotebookRequested();
     }
     hide();
 }

@@ -109,6 +109,9 @@ QWidget* showGameWindow(const QString& gameName, bool modal)
     if (modal)
         window->setWindowModality(Qt::ApplicationModal);
     window->show();
+    // A new game takes the keyboard at once (PicBlank and FillBlank are typed).
+    window->raise();
+    window->activateWindow();
     return window;
 }
 

@@ -383,7 +383,9 @@ void PipWindow::enableToolBars(bool editing)
     button(QStringLiteral("optionsButton"))->setEnabled(!editing);
     button(QStringLiteral("addTopicButton"))->setEnabled(!editing);
     button(QStringLiteral("addWordButton"))->setEnabled(!editing);
-    if (mainProgram().allowDeleteWordsTopics) {
+    // Nothing is deleted from under a word being edited, whatever the
+    // setting says; otherwise the delete buttons follow the setting.
+    if (editing || mainProgram().allowDeleteWordsTopics) {
         button(QStringLiteral("deleteTopicButton"))->setEnabled(!editing);
         button(QStringLiteral("deleteWordButton"))->setEnabled(!editing);
     }

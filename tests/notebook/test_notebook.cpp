@@ -242,6 +242,10 @@ void TestNotebook::windowStates_data()
                                     "deleteTopicButton", "addWordButton"};
     QTest::newRow("empty topic") << small << 1 << "empty" << 3 << emptyTopic << true << false;
     QTest::newRow("empty topic, delete off") << small << 0 << "empty" << 3 << emptyTopic << true << false;
+    // A word being created in an empty topic: the topic cannot be deleted
+    // from under it, whatever the setting says.
+    QTest::newRow("creating a word in an empty topic, delete off")
+        << small << 0 << "empty,new" << 0 << QStringList{"hotlistButton", "helpButton"} << false << true;
     // An empty topic's delete button stays usable until there are no topics.
     QTest::newRow("back from an empty topic, delete off")
         << small << 0 << "empty,food" << 2 << with(browsing, {"deleteTopicButton"}) << true << false;
