@@ -1,5 +1,6 @@
 #include "games/memory/MemoryTileFace.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 MemoryTileFace::MemoryTileFace(int index, QWidget* parent)
@@ -10,6 +11,7 @@ MemoryTileFace::MemoryTileFace(int index, QWidget* parent)
     setAutoFillBackground(true);
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void MemoryTileFace::setFaceColour(const QColor& colour)
@@ -51,4 +53,21 @@ void MemoryTileFace::enterEvent(QEnterEvent* event)
 {
     Q_EMIT pointerOver(m_index);
     QLabel::enterEvent(event);
+}
+
+void MemoryTileFace::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        event->accept();
+        Q_EMIT clicked(m_index);
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void MemoryTileFace::focusInEvent(QFocusEvent* event)
+{
+    Q_EMIT pointerOver(m_index);
+    QLabel::focusInEvent(event);
 }

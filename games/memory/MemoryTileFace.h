@@ -5,7 +5,9 @@
 // The face of one Memory tile: an opaque label in the tile's face colour that
 // reports clicks and the pointer passing over it. The text, highlight frame
 // and picture above it let the mouse through, so the face gets every click
-// on its tile. A disabled face gets none.
+// on its tile. A disabled face gets none. From the keyboard, Tab moves
+// between the faces (the highlight frame follows) and Space or Enter turns
+// the one that has the focus.
 class MemoryTileFace : public QLabel
 {
     Q_OBJECT
@@ -26,6 +28,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     int m_index = 0;

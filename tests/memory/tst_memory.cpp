@@ -337,6 +337,23 @@ private Q_SLOTS:
 
     // A found pair stays up in the correct-match colour, its word is said,
     // and its tiles no longer react to a click or the pointer.
+    // The tiles can be turned from the keyboard as well: Tab reaches them,
+    // Space turns the one with the focus.
+    void keyboardTurnsTiles()
+    {
+        keepWords({"ant", "bear", "lion"});
+        QPointer<MemoryGame> game;
+        const Remembered seen = openAndPlay(game);
+        QVERIFY(game);
+        const int word = seen.wordTile(QStringLiteral("lion"));
+        const int answer = seen.answerTile(QStringLiteral("lion"));
+        QVERIFY(face(game, word)->focusPolicy() & Qt::TabFocus);
+        QTest::keyClick(face(game, answer), Qt::Key_Space);
+        QTest::keyClick(face(game, word), Qt::Key_Return);
+        QCOMPARE(speech->spoken, QStringList{QStringLiteral("lie-on")});
+        QCOMPARE(face(game, word)->faceColour(), QColor(Qt::blue));
+    }
+
     void foundPair()
     {
         keepWords({"ant", "bear", "lion"});
