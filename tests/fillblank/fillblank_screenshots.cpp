@@ -8,6 +8,7 @@
 #include "app/core/iniFileAccess.h"
 #include "games/fillblank/FillBlankGame.h"
 #include "store/TopicStruct.h"
+#include "tests/support/Screenshots.h"
 #include "tests/support/SpeechRecorder.h"
 #include "tests/support/TestProgramFolder.h"
 #include "tests/support/TestPrompts.h"
@@ -50,27 +51,13 @@ void type(FillBlankGame* game, const QString& text, bool enter)
         QTest::keyClick(box, Qt::Key_Return);
 }
 
-bool save(FillBlankGame* game, const QString& folder, const QString& name)
-{
-    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-    const bool saved = game && game->grab().save(path);
-    std::printf("%s %s\n", saved ? "saved" : "FAILED", qPrintable(path));
-    return saved;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("GLOSSAROO_NO_SPEECH", "1");
-    if (qEnvironmentVariableIsEmpty("GLOSSAROO_FIXTURES"))
-        qputenv("GLOSSAROO_FIXTURES", GLOSSAROO_TEST_FIXTURES);
-    if (qEnvironmentVariableIsEmpty("GLOSSAROO_RESOURCES"))
-        qputenv("GLOSSAROO_RESOURCES", GLOSSAROO_TEST_RESOURCES);
+    prepareScreenshotRun(GLOSSAROO_TEST_FIXTURES, GLOSSAROO_TEST_RESOURCES);
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    QDir().mkpath(out);
+    const QString out = screenshotFolder(argc, argv);
     // No timer fires by itself: every state is reached by playing the clock.
     setTimeScale(1000);
 
@@ -86,23 +73,23 @@ int main(int argc, char** argv)
     bool ok = true;
 
     QPointer<FillBlankGame> game = start(QStringLiteral("Shop"));
-    ok &= save(game, out, QStringLiteral("fillblank-1-ready"));
+    ok &= saveScreenshot(game, out, QStringLiteral("fillblank-1-ready"));
     ticks(game, &FillBlankGame::Timer2_Timer, 1);
-    ok &= save(game, out, QStringLiteral("fillblank-2-set"));
+    ok &= saveScreenshot(game, out, QStringLiteral("fillblank-2-set"));
     ticks(game, &FillBlankGame::Timer2_Timer, 1);
-    ok &= save(game, out, QStringLiteral("fillblank-3-go"));
+    ok &= saveScreenshot(game, out, QStringLiteral("fillblank-3-go"));
     ticks(game, &FillBlankGame::Timer2_Timer, 1);
     ticks(game, &FillBlankGame::Timer1_Timer, 3);
     type(game, QStringLiteral("ca"), false);
-    ok &= save(game, out, QStringLiteral("fillblank-4-guessing-timed"));
+    ok &= saveScreenshot(game, out, QStringLiteral("fillblank-4-guessing-timed"));
     type(game, QStringLiteral("cat"), true);
-    ok &= save(game, out, QStringLiteral("fillblank-5-try-again"));
+    ok &= saveScreenshot(game, out, QStringLiteral("fillblank-5-try-again"));
     delete game;
 
     writeSetting(QStringLiteral("FillBlankDefaults"), QStringLiteral("TimedGame"), QStringLiteral("0"));
     game = start(QStringLiteral("Long"));
     ticks(game, &FillBlankGame::Timer2_Timer, 3);
-    ok &= save(game, out, QStringLiteral("fillblank-6-long-sentence-untimed"));
+    ok &= saveScreenshot(game, out, QStringLiteral("fillblank-6-long-sentence-untimed"));
     delete game;
 
     return ok ? 0 : 1;

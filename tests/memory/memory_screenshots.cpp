@@ -8,6 +8,7 @@
 #include "app/core/iniFileAccess.h"
 #include "games/memory/MemoryGame.h"
 #include "games/memory/MemoryRules.h"
+#include "tests/support/Screenshots.h"
 #include "tests/support/SpeechRecorder.h"
 #include "tests/support/TestProgramFolder.h"
 #include "tests/support/TestPrompts.h"
@@ -59,14 +60,6 @@ void click(MemoryGame* game, int tile)
     settle(game);
 }
 
-bool save(MemoryGame* game, const QString& folder, const QString& name)
-{
-    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-    const bool saved = game && game->grab().save(path);
-    std::printf("%s %s\n", saved ? "saved" : "FAILED", qPrintable(path));
-    return saved;
-}
-
 // A small drawn picture for bear, as the Detail tab would have stored it.
 void storeBearPicture(const TestProgramFolder& folder)
 {
@@ -90,15 +83,9 @@ void storeBearPicture(const TestProgramFolder& folder)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("GLOSSAROO_NO_SPEECH", "1");
-    if (qEnvironmentVariableIsEmpty("GLOSSAROO_FIXTURES"))
-        qputenv("GLOSSAROO_FIXTURES", GLOSSAROO_TEST_FIXTURES);
-    if (qEnvironmentVariableIsEmpty("GLOSSAROO_RESOURCES"))
-        qputenv("GLOSSAROO_RESOURCES", GLOSSAROO_TEST_RESOURCES);
+    prepareScreenshotRun(GLOSSAROO_TEST_FIXTURES, GLOSSAROO_TEST_RESOURCES);
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    QDir().mkpath(out);
+    const QString out = screenshotFolder(argc, argv);
     setTimeScale(1000);
 
     TestProgramFolder folder(QStringLiteral("memory.sql"));
@@ -108,10 +95,10 @@ int main(int argc, char** argv)
     bool ok = true;
 
     QPointer<MemoryGame> game = start(MatchType::Words);
-    ok &= save(game, out, QStringLiteral("memory-1-preview-ready"));
+    ok &= saveScreenshot(game, out, QStringLiteral("memory-1-preview-ready"));
     game->Timer3_Timer();
     game->Timer3_Timer();
-    ok &= save(game, out, QStringLiteral("memory-2-preview-go"));
+    ok &= saveScreenshot(game, out, QStringLiteral("memory-2-preview-go"));
     // Remember the preview, as a learner does.
     const int pairs = 6;
     QStringList words;
@@ -121,26 +108,26 @@ int main(int argc, char** argv)
         answers.append(text(game, pairs + i));
     }
     game->Timer3_Timer();
-    ok &= save(game, out, QStringLiteral("memory-3-face-down"));
+    ok &= saveScreenshot(game, out, QStringLiteral("memory-3-face-down"));
     click(game, 0);
-    ok &= save(game, out, QStringLiteral("memory-4-one-tile-up"));
+    ok &= saveScreenshot(game, out, QStringLiteral("memory-4-one-tile-up"));
     const int wrong = pairs + (answers.indexOf(words.at(0)) + 1) % pairs;
     click(game, wrong);
-    ok &= save(game, out, QStringLiteral("memory-5-failed-pair"));
+    ok &= saveScreenshot(game, out, QStringLiteral("memory-5-failed-pair"));
     game->Timer1_Timer();
     settle(game);
     click(game, 1);
     click(game, pairs + static_cast<int>(answers.indexOf(words.at(1))));
     QTest::mouseMove(face(game, 2));
-    ok &= save(game, out, QStringLiteral("memory-6-found-pair"));
+    ok &= saveScreenshot(game, out, QStringLiteral("memory-6-found-pair"));
     delete game;
 
     game = start(MatchType::Meanings);
-    ok &= save(game, out, QStringLiteral("memory-7-meanings-preview"));
+    ok &= saveScreenshot(game, out, QStringLiteral("memory-7-meanings-preview"));
     delete game;
 
     game = start(MatchType::Pictures);
-    ok &= save(game, out, QStringLiteral("memory-8-pictures-preview"));
+    ok &= saveScreenshot(game, out, QStringLiteral("memory-8-pictures-preview"));
     delete game;
 
     return ok ? 0 : 1;

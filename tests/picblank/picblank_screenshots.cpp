@@ -8,6 +8,7 @@
 #include "app/core/iniFileAccess.h"
 #include "games/picblank/picBlankGame.h"
 #include "pictures/CoverPatterns.h"
+#include "tests/support/Screenshots.h"
 #include "tests/support/SpeechRecorder.h"
 #include "tests/support/TestProgramFolder.h"
 #include "tests/support/TestPrompts.h"
@@ -41,27 +42,13 @@ void type(picBlankGame* game, const QString& keys)
         std::printf("the gauge did not settle\n");
 }
 
-bool save(picBlankGame* game, const QString& folder, const QString& name)
-{
-    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-    const bool saved = game->grab().save(path);
-    std::printf("%s %s\n", saved ? "saved" : "FAILED", qPrintable(path));
-    return saved;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("GLOSSAROO_NO_SPEECH", "1");
-    if (qEnvironmentVariableIsEmpty("GLOSSAROO_FIXTURES"))
-        qputenv("GLOSSAROO_FIXTURES", GLOSSAROO_TEST_FIXTURES);
-    if (qEnvironmentVariableIsEmpty("GLOSSAROO_RESOURCES"))
-        qputenv("GLOSSAROO_RESOURCES", GLOSSAROO_TEST_RESOURCES);
+    prepareScreenshotRun(GLOSSAROO_TEST_FIXTURES, GLOSSAROO_TEST_RESOURCES);
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    QDir().mkpath(out);
+    const QString out = screenshotFolder(argc, argv);
     setTimeScale(0);
 
     TestProgramFolder folder(QStringLiteral("picblank.sql"));
@@ -70,25 +57,25 @@ int main(int argc, char** argv)
     bool ok = true;
 
     QPointer<picBlankGame> game = start(folder, QStringLiteral("ice cream"), coverSquares);
-    ok &= save(game, out, QStringLiteral("picblank-start"));
+    ok &= saveScreenshot(game, out, QStringLiteral("picblank-start"));
     delete game;
 
     const QStringList patterns {"dots", "squares", "circles", "jigsaw"};
     for (int pattern = coverDots; pattern <= coverJigsaw; ++pattern) {
         game = start(folder, QStringLiteral("ice cream"), pattern);
         type(game, QStringLiteral("xyzc"));
-        ok &= save(game, out, QStringLiteral("picblank-3wrong-") + patterns[pattern]);
+        ok &= saveScreenshot(game, out, QStringLiteral("picblank-3wrong-") + patterns[pattern]);
         delete game;
     }
 
     game = start(folder, QStringLiteral("tree"), coverCircles);
     type(game, QStringLiteral("abcdf"));
-    ok &= save(game, out, QStringLiteral("picblank-lost"));
+    ok &= saveScreenshot(game, out, QStringLiteral("picblank-lost"));
     delete game;
 
     game = start(folder, QStringLiteral("colonel"), coverDots);
     type(game, QStringLiteral("xcolne"));
-    ok &= save(game, out, QStringLiteral("picblank-won"));
+    ok &= saveScreenshot(game, out, QStringLiteral("picblank-won"));
     delete game;
 
     // The longest example the notebook keeps (255 characters), around a long
@@ -100,7 +87,7 @@ int main(int argc, char** argv)
     folder.exec(QStringLiteral("INSERT INTO Words (wordnumber, topic, name, example, hotlist) "
                                "VALUES (90, 'Play', 'hide-and-seek', '%1', 0)").arg(longExample));
     game = start(folder, QStringLiteral("hide-and-seek"), coverSquares);
-    ok &= save(game, out, QStringLiteral("picblank-long-example"));
+    ok &= saveScreenshot(game, out, QStringLiteral("picblank-long-example"));
     delete game;
 
     return ok ? 0 : 1;
