@@ -38,6 +38,14 @@ const QStringList toolbarKeys = {"hotlistButton", "wizardButton",     "optionsBu
                                  "addTopicButton", "deleteTopicButton", "addWordButton", "deleteWordButton",
                                  "gameButton"};
 
+// The usable toolbar buttons as the learner finds them (deleting allowed).
+const QStringList noTopicsButtons = {"optionsButton", "helpButton", "addTopicButton"};
+const QStringList emptyTopicButtons = {"wizardButton",      "optionsButton", "helpButton", "addTopicButton",
+                                       "deleteTopicButton", "addWordButton"};
+const QStringList browsingButtons = {"wizardButton",      "optionsButton", "helpButton", "addTopicButton",
+                                     "deleteTopicButton", "addWordButton", "gameButton"};
+const QStringList editingButtons = {"hotlistButton", "helpButton"};
+
 // One notebook window on a temporary program folder, with prompts and speech
 // recorded.
 struct Notebook
@@ -119,7 +127,41 @@ struct Notebook
     void unlock() const
     {
         click(QStringLiteral("recordLockButton"));
-        QVERIFY(mainProgram().wordUnlocked);
+        QCOMPARE(lock(), QStringLiteral("unlocked"));
+    }
+
+    // The Detail tab's lock as the learner sees it: "unlocked" when the lock
+    // button is pressed, the name can be typed in and save and cancel are
+    // offered; "locked" when none of that holds; "mixed" otherwise.
+    QString lock() const
+    {
+        const bool pressed = detail()->recordLockButton->isChecked();
+        const bool writable = !detail()->WordName->isReadOnly();
+        const bool saveOffered = detail()->saveEditToolbar->isVisibleTo(detail());
+        if (pressed && writable && saveOffered)
+            return QStringLiteral("unlocked");
+        if (!pressed && !writable && !saveOffered)
+            return QStringLiteral("locked");
+        return QStringLiteral("mixed");
+    }
+
+    // Nothing selected in the word list: no word to delete, no Detail tab.
+    bool noWordSelected() const
+    {
+        return SummaryTab::selectedRow(summary()->WordsList) < 0
+            && !window->button(QStringLiteral("deleteWordButton"))->isEnabled() && !tabs()->isTabEnabled(1);
+    }
+
+    // The Detail tab's fields for the word it shows.
+    QString shownWord() const
+    {
+        return detail()->WordName->text() + QLatin1Char('|') + detail()->WordMeaning->toPlainText();
+    }
+
+    QString storedWord(int wordNumber) const
+    {
+        return rows(QStringLiteral("SELECT name || '|' || meaning FROM Words WHERE wordnumber = %1").arg(wordNumber))
+            .value(0);
     }
 
     QString selectedTitle(QListWidget* list) const
@@ -198,14 +240,16 @@ void TestNotebook::windowStates_data()
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<int>("allowDelete");
     QTest::addColumn<QString>("steps");
-    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("lock");
     QTest::addColumn<QStringList>("enabled");
     QTest::addColumn<bool>("summaryTab");
     QTest::addColumn<bool>("detailTab");
 
     const QString small = QStringLiteral("small.sql");
-    const QStringList browsing = {"wizardButton", "optionsButton", "helpButton", "addTopicButton", "addWordButton",
-                                  "gameButton"};
+    const QString locked = QStringLiteral("locked");
+    const QString unlocked = QStringLiteral("unlocked");
+    QStringList browsingNoDelete = browsingButtons;
+    browsingNoDelete.removeOne(QStringLiteral("deleteTopicButton"));
     const auto with = [](QStringList keys, const QStringList& more) {
         keys += more;
         QStringList ordered;
@@ -216,39 +260,34 @@ void TestNotebook::windowStates_data()
         return ordered;
     };
 
-    QTest::newRow("no topics at all") << QStringLiteral("notebook-empty.sql") << 1 << "" << 4
-                                      << QStringList{"optionsButton", "helpButton", "addTopicButton"} << false
-                                      << false;
-    QTest::newRow("words, none selected") << small << 1 << "" << 2 << with(browsing, {"deleteTopicButton"}) << true
-                                          << false;
-    QTest::newRow("words, none selected, delete off") << small << 0 << "" << 2 << browsing << true << false;
-    QTest::newRow("word selected") << small << 1 << "select" << 2
-                                   << with(browsing, {"hotlistButton", "deleteTopicButton", "deleteWordButton"})
-                                   << true << true;
-    QTest::newRow("word selected, delete off") << small << 0 << "select" << 2 << with(browsing, {"hotlistButton"})
-                                               << true << true;
-    QTest::newRow("word shown locked") << small << 1 << "select,unlock,lock" << 1
-                                       << with(browsing, {"hotlistButton", "deleteTopicButton", "deleteWordButton"})
-                                       << true << true;
-    QTest::newRow("word shown locked, delete off") << small << 0 << "select,unlock,lock" << 1
-                                                   << with(browsing, {"hotlistButton"}) << true << true;
-    QTest::newRow("editing") << small << 1 << "select,unlock" << 0
-                             << QStringList{"hotlistButton", "helpButton"} << false << true;
-    QTest::newRow("editing, delete off") << small << 0 << "select,unlock" << 0
-                                         << QStringList{"hotlistButton", "helpButton"} << false << true;
-    QTest::newRow("creating a word") << small << 1 << "new" << 0 << QStringList{"hotlistButton", "helpButton"}
-                                     << false << true;
-    const QStringList emptyTopic = {"wizardButton", "optionsButton", "helpButton", "addTopicButton",
-                                    "deleteTopicButton", "addWordButton"};
-    QTest::newRow("empty topic") << small << 1 << "empty" << 3 << emptyTopic << true << false;
-    QTest::newRow("empty topic, delete off") << small << 0 << "empty" << 3 << emptyTopic << true << false;
+    QTest::newRow("no topics at all") << QStringLiteral("notebook-empty.sql") << 1 << "" << locked << noTopicsButtons
+                                      << false << false;
+    QTest::newRow("words, none selected") << small << 1 << "" << locked << browsingButtons << true << false;
+    QTest::newRow("words, none selected, delete off") << small << 0 << "" << locked << browsingNoDelete << true
+                                                      << false;
+    QTest::newRow("word selected") << small << 1 << "select" << locked
+                                   << with(browsingButtons, {"hotlistButton", "deleteWordButton"}) << true << true;
+    QTest::newRow("word selected, delete off") << small << 0 << "select" << locked
+                                               << with(browsingNoDelete, {"hotlistButton"}) << true << true;
+    QTest::newRow("word shown locked") << small << 1 << "select,unlock,lock" << locked
+                                       << with(browsingButtons, {"hotlistButton", "deleteWordButton"}) << true
+                                       << true;
+    QTest::newRow("word shown locked, delete off") << small << 0 << "select,unlock,lock" << locked
+                                                   << with(browsingNoDelete, {"hotlistButton"}) << true << true;
+    QTest::newRow("editing") << small << 1 << "select,unlock" << unlocked << editingButtons << false << true;
+    QTest::newRow("editing, delete off") << small << 0 << "select,unlock" << unlocked << editingButtons << false
+                                         << true;
+    QTest::newRow("creating a word") << small << 1 << "new" << unlocked << editingButtons << false << true;
+    QTest::newRow("empty topic") << small << 1 << "empty" << locked << emptyTopicButtons << true << false;
+    QTest::newRow("empty topic, delete off") << small << 0 << "empty" << locked << emptyTopicButtons << true
+                                             << false;
     // A word being created in an empty topic: the topic cannot be deleted
     // from under it, whatever the setting says.
     QTest::newRow("creating a word in an empty topic, delete off")
-        << small << 0 << "empty,new" << 0 << QStringList{"hotlistButton", "helpButton"} << false << true;
+        << small << 0 << "empty,new" << unlocked << editingButtons << false << true;
     // An empty topic's delete button stays usable until there are no topics.
     QTest::newRow("back from an empty topic, delete off")
-        << small << 0 << "empty,food" << 2 << with(browsing, {"deleteTopicButton"}) << true << false;
+        << small << 0 << "empty,food" << locked << browsingButtons << true << false;
 }
 
 void TestNotebook::windowStates()
@@ -256,7 +295,7 @@ void TestNotebook::windowStates()
     QFETCH(QString, fixture);
     QFETCH(int, allowDelete);
     QFETCH(QString, steps);
-    QFETCH(int, state);
+    QFETCH(QString, lock);
     QFETCH(QStringList, enabled);
     QFETCH(bool, summaryTab);
     QFETCH(bool, detailTab);
@@ -277,7 +316,7 @@ void TestNotebook::windowStates()
             book.chooseTopic(QStringLiteral("Food"));
         }
     }
-    QCOMPARE(mainProgram().pipWindowState, state);
+    QCOMPARE(book.lock(), lock);
     QCOMPARE(book.enabledButtons(), enabled);
     QCOMPARE(book.tabs()->isTabEnabled(0), summaryTab);
     QCOMPARE(book.tabs()->isTabEnabled(1), detailTab);
@@ -293,26 +332,30 @@ void TestNotebook::addTopic_data()
     QTest::addColumn<std::optional<QString>>("answer");
     QTest::addColumn<QStringList>("topicRows");
     QTest::addColumn<QString>("shownTopic");
-    QTest::addColumn<int>("state");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::addColumn<bool>("summaryTab");
 
     const QString sixty = QString(60, QLatin1Char('x'));
     const QString empty = QStringLiteral("notebook-empty.sql");
     QTest::newRow("first topic") << empty << std::optional<QString>(QStringLiteral("Food")) << QStringList{"Food"}
-                                 << "Food (0)" << 3;
+                                 << "Food (0)" << emptyTopicButtons << true;
     QTest::newRow("blanks around the name") << empty << std::optional<QString>(QStringLiteral("  Food  "))
-                                            << QStringList{"Food"} << "Food (0)" << 3;
+                                            << QStringList{"Food"} << "Food (0)" << emptyTopicButtons << true;
     QTest::newRow("blanks only") << empty << std::optional<QString>(QStringLiteral("   ")) << QStringList{} << ""
-                                 << 4;
-    QTest::newRow("cancelled") << empty << std::optional<QString>() << QStringList{} << "" << 4;
+                                 << noTopicsButtons << false;
+    QTest::newRow("cancelled") << empty << std::optional<QString>() << QStringList{} << "" << noTopicsButtons
+                               << false;
     QTest::newRow("60 characters") << empty << std::optional<QString>(sixty) << QStringList{sixty.left(50)}
-                                   << sixty.left(50) + " (0)" << 3;
+                                   << sixty.left(50) + " (0)" << emptyTopicButtons << true;
     // Looked up untrimmed, the name would select the last topic instead.
     QTest::newRow("blanks around a name among others")
         << "small.sql" << std::optional<QString>(QStringLiteral("  Bakery "))
-        << QStringList{"Bakery", "Children's Games", "Drink", "Empty Topic", "Food"} << "Bakery (0)" << 3;
+        << QStringList{"Bakery", "Children's Games", "Drink", "Empty Topic", "Food"} << "Bakery (0)"
+        << emptyTopicButtons << true;
     QTest::newRow("existing name in other capitals")
         << "small.sql" << std::optional<QString>(QStringLiteral("drink"))
-        << QStringList{"Children's Games", "Drink", "Empty Topic", "Food"} << "Children's Games (2)" << 2;
+        << QStringList{"Children's Games", "Drink", "Empty Topic", "Food"} << "Children's Games (2)"
+        << browsingButtons << true;
 }
 
 void TestNotebook::addTopic()
@@ -321,7 +364,8 @@ void TestNotebook::addTopic()
     QFETCH(std::optional<QString>, answer);
     QFETCH(QStringList, topicRows);
     QFETCH(QString, shownTopic);
-    QFETCH(int, state);
+    QFETCH(QStringList, enabled);
+    QFETCH(bool, summaryTab);
 
     Notebook book(fixture);
     book.prompts.inputAnswers.enqueue(answer);
@@ -332,11 +376,11 @@ void TestNotebook::addTopic()
     QCOMPARE(book.prompts.records[0].text, QStringLiteral("Enter a new topic name:"));
     QCOMPARE(book.rows(QStringLiteral("SELECT topicName FROM Topics ORDER BY topicName")), topicRows);
     QCOMPARE(book.summary()->TopicsPopup->currentText(), shownTopic);
-    QCOMPARE(mainProgram().pipWindowState, state);
-    if (state == 3) {
+    QCOMPARE(book.enabledButtons(), enabled);
+    QCOMPARE(book.tabs()->isTabEnabled(0), summaryTab);
+    QVERIFY(!book.tabs()->isTabEnabled(1));
+    if (enabled == emptyTopicButtons)
         QCOMPARE(book.summary()->WordsList->count(), 0);
-        QVERIFY(book.window->button(QStringLiteral("addWordButton"))->isEnabled());
-    }
 }
 
 void TestNotebook::deleteWord()
@@ -365,8 +409,8 @@ void TestNotebook::deleteWord()
     QVERIFY(book.summary()->HotList->findItems("apple", Qt::MatchExactly).isEmpty());
     QVERIFY(book.summary()->WordsList->findItems("apple", Qt::MatchExactly).isEmpty());
     QCOMPARE(book.summary()->TopicsPopup->currentText(), QStringLiteral("Food (5)"));
-    QCOMPARE(mainProgram().currentWord, -1);
-    QVERIFY(!book.window->button(QStringLiteral("deleteWordButton"))->isEnabled());
+    QVERIFY(book.noWordSelected());
+    QCOMPARE(book.enabledButtons(), browsingButtons);
 }
 
 void TestNotebook::deleteWordWhosePictureIsGone()
@@ -389,10 +433,10 @@ void TestNotebook::deleteTopic_data()
     QTest::addColumn<QString>("topic");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<int>("count");
-    QTest::addColumn<int>("state");
+    QTest::addColumn<QStringList>("enabled");
 
-    QTest::newRow("topic with words and a picture") << "small.sql" << "Food" << "apple1.bmp" << 6 << 2;
-    QTest::newRow("the last topic") << "notebook-one-topic.sql" << "Animals" << "cat1.bmp" << 1 << 4;
+    QTest::newRow("topic with words and a picture") << "small.sql" << "Food" << "apple1.bmp" << 6 << browsingButtons;
+    QTest::newRow("the last topic") << "notebook-one-topic.sql" << "Animals" << "cat1.bmp" << 1 << noTopicsButtons;
 }
 
 void TestNotebook::deleteTopic()
@@ -401,7 +445,7 @@ void TestNotebook::deleteTopic()
     QFETCH(QString, topic);
     QFETCH(QString, picture);
     QFETCH(int, count);
-    QFETCH(int, state);
+    QFETCH(QStringList, enabled);
 
     Notebook book(fixture);
     QImage(40, 30, QImage::Format_RGB32).save(book.folder.imagePath() + "/" + picture);
@@ -420,17 +464,18 @@ void TestNotebook::deleteTopic()
     QVERIFY(book.rows("SELECT topicName FROM Topics WHERE topicName = '" + topic + "'").isEmpty());
     QVERIFY(!QFile::exists(book.folder.imagePath() + "/" + picture));
     QVERIFY(book.summary()->TopicsPopup->findText(topic, Qt::MatchStartsWith) < 0);
-    QCOMPARE(mainProgram().pipWindowState, state);
-    for (int i = 0; i < book.summary()->HotList->count(); ++i) {
-        const int row = i;
-        QVERIFY(mainProgram().hotlist[row].topic != topic);
-    }
-    if (state == 4) {
+    QCOMPARE(book.enabledButtons(), enabled);
+    // The hotlist shows the words left on it, none of the deleted topic.
+    QCOMPARE(QStringList{QString::number(book.summary()->HotList->count())},
+             book.rows("SELECT count(*) FROM Words WHERE hotlist = 1"));
+    QVERIFY(book.summary()->HotList->findItems(QStringLiteral("apple"), Qt::MatchExactly).isEmpty());
+    if (enabled == noTopicsButtons) {
         QCOMPARE(book.summary()->WordsList->count(), 0);
         QCOMPARE(book.summary()->HotList->count(), 0);
         QCOMPARE(book.summary()->TopicsPopup->count(), 0);
-        QCOMPARE(book.enabledButtons(), (QStringList{"optionsButton", "helpButton", "addTopicButton"}));
+        QVERIFY(!book.tabs()->isTabEnabled(0));
     }
+    QVERIFY(!book.tabs()->isTabEnabled(1));
 }
 
 void TestNotebook::hotlistEntryOfAnotherTopic()
@@ -441,10 +486,12 @@ void TestNotebook::hotlistEntryOfAnotherTopic()
 
     QCOMPARE(book.summary()->TopicsPopup->currentText(), QStringLiteral("Food (6)"));
     QCOMPARE(book.selectedTitle(book.summary()->WordsList), QStringLiteral("apple"));
-    QCOMPARE(mainProgram().words[mainProgram().currentWord].wordNumber, 1);
     QCOMPARE(book.tabs()->tabText(1), QStringLiteral("Detail: apple"));
     QVERIFY(book.tabs()->isTabEnabled(1));
     QVERIFY(book.window->button(QStringLiteral("hotlistButton"))->isChecked());
+    book.tabs()->setCurrentIndex(1);
+    QCOMPARE(book.shownWord(), book.storedWord(1));
+    book.tabs()->setCurrentIndex(0);
 
     // A word of the same topic that is not on the hotlist clears the row.
     Notebook::clickRow(book.summary()->WordsList, QStringLiteral("bread"));
@@ -455,7 +502,9 @@ void TestNotebook::hotlistEntryOfAnotherTopic()
     Notebook::clickRow(book.summary()->HotList, QStringLiteral("tea (N)"));
     const QString topic = book.summary()->TopicsPopup->currentText();
     QVERIFY(topic == QStringLiteral("Drink (2)") || topic == QStringLiteral("Food (6)"));
-    QCOMPARE(mainProgram().words[mainProgram().currentWord].HotList, 1);
+    QVERIFY(book.window->button(QStringLiteral("hotlistButton"))->isChecked());
+    book.tabs()->setCurrentIndex(1);
+    QCOMPARE(book.shownWord(), book.storedWord(topic.startsWith(QLatin1String("Drink")) ? 9 : 4));
 }
 
 void TestNotebook::hotlistButtonStoresTheFlag()
@@ -466,12 +515,12 @@ void TestNotebook::hotlistButtonStoresTheFlag()
     book.click(QStringLiteral("hotlistButton"));
     QCOMPARE(book.rows("SELECT hotlist FROM Words WHERE wordnumber = 2"), QStringList{"1"});
     QCOMPARE(book.selectedTitle(book.summary()->HotList), QStringLiteral("bread"));
-    QCOMPARE(mainProgram().hotlistCount, 5);
+    QCOMPARE(book.summary()->HotList->count(), 5);
 
     book.click(QStringLiteral("hotlistButton"));
     QCOMPARE(book.rows("SELECT hotlist FROM Words WHERE wordnumber = 2"), QStringList{"0"});
     QVERIFY(book.summary()->HotList->findItems("bread", Qt::MatchExactly).isEmpty());
-    QCOMPARE(mainProgram().hotlistCount, 4);
+    QCOMPARE(book.summary()->HotList->count(), 4);
 
     // A full hotlist takes no more words, but still lets one go.
     mainProgram().limitHotlist = 1;
@@ -484,7 +533,8 @@ void TestNotebook::hotlistButtonStoresTheFlag()
     // A new word started from a word on the full hotlist is not on it, and
     // cannot be put on it either.
     book.click(QStringLiteral("addWordButton"));
-    QVERIFY(mainProgram().creatingNewWord);
+    QCOMPARE(book.tabs()->tabText(1), QStringLiteral("Detail: New Word"));
+    QCOMPARE(book.lock(), QStringLiteral("unlocked"));
     QVERIFY(!book.window->button(QStringLiteral("hotlistButton"))->isChecked());
     QVERIFY(!book.window->button(QStringLiteral("hotlistButton"))->isEnabled());
 }
@@ -511,10 +561,9 @@ void TestNotebook::relockWithoutChange()
     book.click(QStringLiteral("recordLockButton"));
 
     QVERIFY(book.prompts.records.isEmpty());
-    QVERIFY(!mainProgram().wordUnlocked);
-    QCOMPARE(mainProgram().pipWindowState, 1);
-    QVERIFY(book.detail()->WordName->isReadOnly());
-    QVERIFY(!book.detail()->recordLockButton->isChecked());
+    QCOMPARE(book.lock(), QStringLiteral("locked"));
+    QVERIFY(book.tabs()->isTabEnabled(0));
+    QCOMPARE(book.enabledButtons().size(), toolbarKeys.size());
     QCOMPARE(book.detail()->WordName->text(), QStringLiteral("cook"));
 }
 
@@ -546,6 +595,13 @@ void TestNotebook::saveEdit()
 
     Notebook book;
     book.openWord(QStringLiteral("Food"), QStringLiteral("cook"));
+    // Marks the rows shown now, to see afterwards whether the Summary lists
+    // were read again from the notebook.
+    const int shownMark = Qt::UserRole + 1;
+    for (QListWidget* list : {book.summary()->WordsList, book.summary()->HotList}) {
+        for (int row = 0; row < list->count(); ++row)
+            list->item(row)->setData(shownMark, true);
+    }
     book.unlock();
     DetailTab* d = book.detail();
     if (change == QLatin1String("speak")) {
@@ -568,10 +624,9 @@ void TestNotebook::saveEdit()
     book.click(QStringLiteral("checkButton"));
 
     QVERIFY(book.prompts.records.isEmpty());
-    QVERIFY(!mainProgram().wordUnlocked);
+    QCOMPARE(book.lock(), QStringLiteral("locked"));
     QCOMPARE(book.rows("SELECT " + column + " FROM Words WHERE wordnumber = 3"), QStringList{stored});
-    QCOMPARE(mainProgram().wordListStale, listsStale);
-    QCOMPARE(mainProgram().words[mainProgram().currentWord].wordNumber, 3);
+    QCOMPARE(book.shownWord(), book.storedWord(3));
     QCOMPARE(book.tabs()->tabText(1), "Detail: " + titleAfter);
 
     // Back on the Summary tab the lists show the change with the same word
@@ -579,9 +634,11 @@ void TestNotebook::saveEdit()
     book.tabs()->setCurrentIndex(0);
     QCOMPARE(book.summary()->TopicsPopup->currentText(), topicAfter);
     QCOMPARE(book.selectedTitle(book.summary()->WordsList), titleAfter);
-    QCOMPARE(mainProgram().words[mainProgram().currentWord].wordNumber, 3);
     QCOMPARE(book.summary()->HotList->findItems("cook", Qt::MatchExactly).size(), change == "hotlist" ? 1 : 0);
+    const int selected = SummaryTab::selectedRow(book.summary()->WordsList);
+    QCOMPARE(!book.summary()->WordsList->item(selected)->data(shownMark).toBool(), listsStale);
     book.tabs()->setCurrentIndex(1);
+    QCOMPARE(book.shownWord(), book.storedWord(3));
     book.unlock();
     QCOMPARE(sharedRecordset().wordNumber(), 3);
 }
@@ -611,7 +668,7 @@ void TestNotebook::refusedNames()
     QCOMPARE(book.prompts.records[0].icon, PromptIcon::Critical);
     QCOMPARE(book.detail()->WordName->text(), QStringLiteral("bread"));
     QCOMPARE(book.detail()->WordName->selectedText(), QStringLiteral("bread"));
-    QVERIFY(mainProgram().wordUnlocked);
+    QCOMPARE(book.lock(), QStringLiteral("unlocked"));
     QCOMPARE(book.rows("SELECT name FROM Words WHERE wordnumber = 2"), QStringList{"bread"});
 }
 
@@ -623,7 +680,7 @@ void TestNotebook::longNameSavedAs50()
     const QString name = QString(55, QLatin1Char('b')) + QStringLiteral("bread");
     book.detail()->WordName->setText(name);
     book.press(Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(!mainProgram().wordUnlocked);
+    QCOMPARE(book.lock(), QStringLiteral("locked"));
     QCOMPARE(book.rows("SELECT name FROM Words WHERE wordnumber = 2"), QStringList{name.left(50)});
     QCOMPARE(book.detail()->WordName->text(), name.left(50));
     QCOMPARE(book.tabs()->tabText(1), "Detail: " + name.left(30) + " ->");
@@ -634,7 +691,7 @@ void TestNotebook::newWordSaved()
     Notebook book;
     book.chooseTopic(QStringLiteral("Drink"));
     book.press(Qt::Key_N, Qt::ControlModifier);
-    QVERIFY(mainProgram().creatingNewWord);
+    QCOMPARE(book.lock(), QStringLiteral("unlocked"));
     QCOMPARE(book.tabs()->currentIndex(), 1);
     QCOMPARE(book.tabs()->tabText(1), QStringLiteral("Detail: New Word"));
     QCOMPARE(book.detail()->WordName->text(), QString());
@@ -646,17 +703,23 @@ void TestNotebook::newWordSaved()
     book.click(QStringLiteral("checkButton"));
 
     QVERIFY(book.prompts.records.isEmpty());
-    QVERIFY(!mainProgram().creatingNewWord && !mainProgram().wordUnlocked);
+    QCOMPARE(book.lock(), QStringLiteral("locked"));
     QCOMPARE(book.rows("SELECT topic, name, WordType, meaning FROM Words WHERE name = 'juice'"),
              QStringList{"Drink|juice|NOUN|a drink made from fruit"});
     QVERIFY(book.rows("SELECT name FROM Words WHERE name = 'newword'").isEmpty());
     QCOMPARE(book.detail()->WordMeaning->toPlainText(), QStringLiteral("a drink made from fruit"));
-    QCOMPARE(mainProgram().words.size(), 3);
-    QCOMPARE(mainProgram().words[mainProgram().currentWord].name, QStringLiteral("juice"));
+    QCOMPARE(book.summary()->WordsList->count(), 3);
     QCOMPARE(book.selectedTitle(book.summary()->WordsList), QStringLiteral("juice"));
     QCOMPARE(book.summary()->TopicsPopup->currentText(), QStringLiteral("Drink (3)"));
     QCOMPARE(book.tabs()->currentIndex(), 1);
-    QCOMPARE(mainProgram().pipWindowState, 1);
+    QCOMPARE(book.tabs()->tabText(1), QStringLiteral("Detail: juice"));
+    QVERIFY(book.tabs()->isTabEnabled(0));
+    QCOMPARE(book.enabledButtons().size(), toolbarKeys.size());
+    // Unlocking again opens the new word, not a placeholder.
+    book.unlock();
+    QCOMPARE(book.rows(QStringLiteral("SELECT name FROM Words WHERE wordnumber = %1")
+                           .arg(sharedRecordset().wordNumber())),
+             QStringList{"juice"});
 }
 
 void TestNotebook::newWordDiscarded_data()
@@ -675,7 +738,7 @@ void TestNotebook::newWordDiscarded()
     QFETCH(QString, topic);
     Notebook book;
     book.chooseTopic(topic);
-    const int wordsBefore = mainProgram().words.size();
+    const int wordsBefore = book.summary()->WordsList->count();
     const QStringList rowsBefore = book.rows("SELECT wordnumber FROM Words ORDER BY wordnumber");
     book.click(QStringLiteral("addWordButton"));
     QCOMPARE(book.rows("SELECT name FROM Words WHERE name = 'newword'").size(), 1);
@@ -692,15 +755,15 @@ void TestNotebook::newWordDiscarded()
     QCOMPARE(book.prompts.records.size(), 1);
     QCOMPARE(book.prompts.records[0].title, QStringLiteral("Cancel Changes?"));
     QCOMPARE(book.rows("SELECT wordnumber FROM Words ORDER BY wordnumber"), rowsBefore);
-    QCOMPARE(mainProgram().words.size(), wordsBefore);
-    QVERIFY(!mainProgram().creatingNewWord && !mainProgram().wordUnlocked);
-    QCOMPARE(mainProgram().currentWord, -1);
+    QCOMPARE(book.summary()->WordsList->count(), wordsBefore);
+    QCOMPARE(book.lock(), QStringLiteral("locked"));
+    QVERIFY(book.noWordSelected());
     if (how == QLatin1String("close")) {
         QCOMPARE(book.exits, 1);
         return;
     }
     QCOMPARE(book.tabs()->currentIndex(), 0);
-    QCOMPARE(mainProgram().pipWindowState, topic == QLatin1String("Empty Topic") ? 3 : 2);
+    QCOMPARE(book.enabledButtons(), topic == QLatin1String("Empty Topic") ? emptyTopicButtons : browsingButtons);
     if (topic == QLatin1String("Empty Topic"))
         return;
 
@@ -754,7 +817,7 @@ void TestNotebook::leavingAnEdit()
              QStringLiteral("You have made changes to this word.\nDo you want to Save changes?"));
     QCOMPARE(book.prompts.records[0].buttons, PromptButtons::YesNoCancel);
     QCOMPARE(book.exits, stays ? 0 : 1);
-    QCOMPARE(mainProgram().wordUnlocked, stays);
+    QCOMPARE(book.lock(), stays ? QStringLiteral("unlocked") : QStringLiteral("locked"));
     QCOMPARE(book.window->isVisible(), stays || how == QLatin1String("exit"));
     if (stays) {
         QVERIFY(book.detail()->recordLockButton->isChecked());
@@ -797,7 +860,7 @@ void TestNotebook::switchingWindowsDuringAnEdit()
     QTRY_COMPARE(book.prompts.records.size(), asked ? 1 : 0);
     QTest::qWait(20);
     QCOMPARE(book.prompts.records.size(), asked ? 1 : 0);
-    QCOMPARE(mainProgram().wordUnlocked, stays);
+    QCOMPARE(book.lock(), stays ? QStringLiteral("unlocked") : QStringLiteral("locked"));
     if (asked && stays)
         QTRY_VERIFY(book.window->isActiveWindow());
 }
@@ -1036,7 +1099,7 @@ void TestNotebook::shortcutsFollowTheirButtons()
                  prompt);
     }
     QCOMPARE(book.rows("SELECT count(*) FROM Words"), QStringList{"10"});
-    QVERIFY(!mainProgram().wordUnlocked);
+    QCOMPARE(book.lock(), QStringLiteral("locked"));
 }
 
 // The whole edit from the keyboard, with the cursor in the fields the whole
@@ -1057,7 +1120,7 @@ void TestNotebook::editingByKeyboard()
     QCOMPARE(QApplication::focusWidget(), book.detail()->WordName);
 
     book.press(Qt::Key_E, Qt::ControlModifier);
-    QVERIFY(mainProgram().wordUnlocked);
+    QCOMPARE(book.lock(), QStringLiteral("unlocked"));
     book.detail()->WordName->setFocus();
     book.press(Qt::Key_End);
     QTest::keyClicks(book.detail()->WordName, QStringLiteral("s"));
@@ -1069,19 +1132,19 @@ void TestNotebook::editingByKeyboard()
     QCOMPARE(book.detail()->wordPicture->size(), QSize(100, 60));
     book.press(Qt::Key_S, Qt::ControlModifier);
 
-    QVERIFY(!mainProgram().wordUnlocked);
+    QCOMPARE(book.lock(), QStringLiteral("locked"));
     QCOMPARE(book.rows("SELECT name, hotlist, pict FROM Words WHERE wordnumber = 2"),
              QStringList{"breads|1|bread2.bmp"});
 
     book.detail()->WordName->setFocus();
     book.press(Qt::Key_E, Qt::ControlModifier);
-    QVERIFY(mainProgram().wordUnlocked);
+    QCOMPARE(book.lock(), QStringLiteral("unlocked"));
     book.press(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(pictureTag(book.detail()->wordPicture).isEmpty());
     book.prompts.messageAnswers.enqueue(PromptAnswer::Yes);
     book.press(Qt::Key_Escape);
 
-    QVERIFY(!mainProgram().wordUnlocked);
+    QCOMPARE(book.lock(), QStringLiteral("locked"));
     QCOMPARE(book.prompts.messages(),
              QStringList{QStringLiteral("You have made changes to this word.\nDo you want to cancel all changes?")});
     QCOMPARE(pictureTag(book.detail()->wordPicture), QStringLiteral("bread2.bmp"));
