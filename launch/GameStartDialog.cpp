@@ -1,7 +1,7 @@
 #include "launch/GameStartDialog.h"
 
 #include "app/core/MainProgram.h"
-#include "app/core/iniFileAccess.h"
+#include "app/core/Settings.h"
 #include "launch/GameLauncher.h"
 
 #include <QButtonGroup>
@@ -11,18 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace {
-
-const QString gamesSection = QStringLiteral("Games");
-
-// A stored flag as the settings file holds it: any non-zero whole number.
-bool settingFlag(const QString& key, const QString& defaultValue)
-{
-    return readSetting(gamesSection, key, defaultValue).trimmed().toInt() != 0;
-}
-
-} // namespace
 
 GameStartDialog::GameStartDialog(QWidget* parent)
     : QDialog(parent)
@@ -80,9 +68,8 @@ void GameStartDialog::Form_Load()
 
     // Read in this order; selecting one clears the others, so the last set
     // flag wins, and with none set no option is selected.
-    const bool flags[3] = {settingFlag(QStringLiteral("UseHostList"), QStringLiteral("0")),
-                           settingFlag(QStringLiteral("UseTopic"), QStringLiteral("1")),
-                           settingFlag(QStringLiteral("UseRandom"), QStringLiteral("0"))};
+    const bool flags[3] = {readFlag(setting::useHostList), readFlag(setting::useTopic),
+                           readFlag(setting::useRandom)};
     for (int i = 0; i < 3; ++i) {
         if (flags[i])
             UseWordsFrom[i]->setChecked(true);

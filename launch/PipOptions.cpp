@@ -3,7 +3,7 @@
 #include "app/core/MainProgram.h"
 #include "app/core/ProgramFolder.h"
 #include "app/core/Prompts.h"
-#include "app/core/iniFileAccess.h"
+#include "app/core/Settings.h"
 #include "launch/GameLauncher.h"
 #include "store/PictureFolder.h"
 #include "store/RandomSource.h"
@@ -42,13 +42,6 @@ QImage readPicture(const QString& path)
     return reader.read();
 }
 
-const QString defaultsSection = QStringLiteral("Defaults");
-const QString gamesSection = QStringLiteral("Games");
-const QString voziZavevSection = QStringLiteral("VoziZavevDefaults");
-const QString memorySection = QStringLiteral("MemoryDefaults");
-const QString picBlankSection = QStringLiteral("PicBlankDefaults");
-const QString fillBlankSection = QStringLiteral("FillBlankDefaults");
-
 const QString notebookCaller = QStringLiteral("PipWindow");
 
 // The order of the games toolbar and of the pages behind it.
@@ -60,30 +53,27 @@ constexpr int mostLetters = 20;
 constexpr int shortestTime = 7;
 constexpr int longestTime = 20;
 constexpr int timeLargeStep = 5;
-constexpr int defaultTime = 10;
 constexpr int colourButtonSide = 17;
 constexpr int sampleOutlineWidth = 3;
 // The longest side of the PicBlank picture in the preview, and the preview
 // area around it.
 constexpr int previewPictureLimit = 150;
 constexpr int previewArea = 160;
-constexpr int largestColour = 0xFFFFFF;
 
-// The Memory colour buttons: index, label, key, default. There is no 4.
+// The Memory colour buttons: index, label, setting. There is no 4.
 struct ColourButtonInfo
 {
     int index;
     const char* label;
-    const char* key;
-    int defaultColour;
+    const Setting* setting;
 };
 constexpr ColourButtonInfo colourButtons[] = {
-    {0, "Hidden Tile Face", "HiddenTileFace", 0},
-    {1, "Revealed Tile Face", "RevealedTileFace", 16777215},
-    {2, "Bad Match Tile Face", "BadMatchTileFace", 255},
-    {3, "Correct Match Tile Face", "CorrectMatchTileFace", 16711680},
-    {5, "Tile Highlight", "TileHighlight", 65535},
-    {6, "Text Color", "Text", 0},
+    {0, "Hidden Tile Face", &setting::hiddenTileFace},
+    {1, "Revealed Tile Face", &setting::revealedTileFace},
+    {2, "Bad Match Tile Face", &setting::badMatchTileFace},
+    {3, "Correct Match Tile Face", &setting::correctMatchTileFace},
+    {5, "Tile Highlight", &setting::tileHighlight},
+    {6, "Text Color", &setting::tileText},
 };
 constexpr int lastFaceButton = 3;
 constexpr int highlightButton = 5;
@@ -94,59 +84,6 @@ constexpr int textButton = 6;
 constexpr int sampleDesignFace = 0xC8D0D4;
 constexpr int sampleDesignOutline = 0x00FFFF;
 constexpr int sampleDesignText = 0x000000;
-
-// The VoziZavev compass boxes and their keys.
-struct DirectionInfo
-{
-    const char* key;
-    QCheckBox* PipOptions::*box;
-};
-
-QString flag01(bool value)
-{
-    return value ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-QString flagTF(bool value)
-{
-    return value ? QStringLiteral("True") : QStringLiteral("False");
-}
-
-// A flag01 setting: any non-zero whole number is set; text that is no
-// number counts as the default.
-bool readFlag01(const QString& section, const QString& key, const QString& defaultValue)
-{
-    bool ok = false;
-    const int value = readSetting(section, key, defaultValue).trimmed().toInt(&ok);
-    return ok ? value != 0 : defaultValue.toInt() != 0;
-}
-
-bool readFlagTF(const QString& section, const QString& key, const QString& defaultValue)
-{
-    const QString text = readSetting(section, key, defaultValue).trimmed();
-    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-        return false;
-    bool ok = false;
-    const int number = text.toInt(&ok);
-    return ok ? number != 0 : defaultValue == QLatin1String("True");
-}
-
-// A whole-number setting inside [low, high]; anything else gives the default.
-int readNumber(const QString& section, const QString& key, int defaultValue, int low, int high)
-{
-    bool ok = false;
-    const qlonglong value = readSetting(section, key, QString::number(defaultValue)).trimmed().toLongLong(&ok);
-    if (!ok || value < low || value > high)
-        return defaultValue;
-    return static_cast<int>(value);
-}
-
-int readColour(const QString& section, const QString& key, int defaultValue)
-{
-    return readNumber(section, key, defaultValue, 0, largestColour);
-}
 
 int colourValue(const QColor& colour)
 {
@@ -704,46 +641,39 @@ void PipOptions::loadGameOptions()
     // A value that does not fit its control (not a number, outside the list)
     // gives that control its default; the rest still load, so a stray value
     // never costs the learner the other settings (or the score) on Apply.
-    ShowStartDialog->setChecked(readFlag01(gamesSection, QStringLiteral("ShowStartDialog"), QStringLiteral("0")));
-    const bool sources[3] = {readFlag01(gamesSection, QStringLiteral("UseHostList"), QStringLiteral("0")),
-                             readFlag01(gamesSection, QStringLiteral("UseTopic"), QStringLiteral("1")),
-                             readFlag01(gamesSection, QStringLiteral("UseRandom"), QStringLiteral("0"))};
+    ShowStartDialog->setChecked(readFlag(setting::showStartDialog));
+    const bool sources[3] = {readFlag(setting::useHostList), readFlag(setting::useTopic),
+                             readFlag(setting::useRandom)};
     for (int i = 0; i < 3; ++i) {
         if (sources[i])
             UseWordsFrom[i]->setChecked(true);
     }
 
     // VoziZavev
-    txtMaxWords->setText(readSetting(voziZavevSection, QStringLiteral("MaxWords"), QStringLiteral("10")));
-    const DirectionInfo directions[] = {
-        {"UpRight", &PipOptions::chkUpRight}, {"Right", &PipOptions::chkRight}, {"DownRight", &PipOptions::chkDownRight},
-        {"Down", &PipOptions::chkDown},       {"Up", &PipOptions::chkUp},       {"DownLeft", &PipOptions::chkDownLeft},
-        {"Left", &PipOptions::chkLeft},       {"UpLeft", &PipOptions::chkUpLeft}};
-    for (const DirectionInfo& d : directions)
-        (this->*d.box)->setChecked(readFlag01(voziZavevSection, QLatin1String(d.key), QStringLiteral("1")));
-    const bool lists[3] = {readFlagTF(voziZavevSection, QStringLiteral("ListWord"), QStringLiteral("True")),
-                           readFlagTF(voziZavevSection, QStringLiteral("ListMeaning"), QStringLiteral("False")),
-                           readFlagTF(voziZavevSection, QStringLiteral("ListExample"), QStringLiteral("False"))};
+    txtMaxWords->setText(readText(setting::maxWords));
+    for (const auto& [direction, box] : directionBoxes())
+        box->setChecked(readFlag(*direction));
+    const bool lists[3] = {readFlag(setting::listWord), readFlag(setting::listMeaning),
+                           readFlag(setting::listExample)};
     for (int i = 0; i < 3; ++i) {
         if (lists[i])
             optDisplayWords[i]->setChecked(true);
     }
-    chkTimed->setChecked(readFlag01(voziZavevSection, QStringLiteral("StartTimed"), QStringLiteral("0")));
-    txtLettersAcross->setText(readSetting(voziZavevSection, QStringLiteral("LettersAcross"), QStringLiteral("10")));
-    txtLettersDown->setText(readSetting(voziZavevSection, QStringLiteral("LettersDown"), QStringLiteral("10")));
+    chkTimed->setChecked(readFlag(setting::startTimed));
+    txtLettersAcross->setText(readText(setting::lettersAcross));
+    txtLettersDown->setText(readText(setting::lettersDown));
 
     // Memory
     for (const ColourButtonInfo& info : colourButtons)
-        setColourButton(info.index, readColour(memorySection, QLatin1String(info.key), info.defaultColour));
-    chkMemoryBold->setChecked(readFlag01(memorySection, QStringLiteral("BoldText"), QStringLiteral("0")));
+        setColourButton(info.index, readNumber(*info.setting));
+    chkMemoryBold->setChecked(readFlag(setting::boldText));
     chkMemoryBold_Click();
-    matchType->setCurrentIndex(readNumber(memorySection, QStringLiteral("MatchType"), 0, 0, matchType->count() - 1));
+    matchType->setCurrentIndex(readNumber(setting::matchType));
 
     // PicBlank
-    picBlankPicturePath = readSetting(picBlankSection, QStringLiteral("Pic"), QString());
-    setPatternColour(readColour(picBlankSection, QStringLiteral("Colour"), 16777215));
-    cboPattern->setCurrentIndex(readNumber(picBlankSection, QStringLiteral("Pattern"), coverSquares, 0,
-                                           cboPattern->count() - 1));
+    picBlankPicturePath = readText(setting::picBlankPicture);
+    setPatternColour(readNumber(setting::picBlankColour));
+    cboPattern->setCurrentIndex(readNumber(setting::picBlankPattern));
     QImage picture;
     if (!picBlankPicturePath.isEmpty()) {
         // Found where PicBlank looks for it: a bare name lies in the program
@@ -761,12 +691,14 @@ void PipOptions::loadGameOptions()
     cboPattern_Click();
 
     // FillBlank
-    chkTimeDefault->setChecked(readFlag01(fillBlankSection, QStringLiteral("TimedGame"), QStringLiteral("1")));
+    chkTimeDefault->setChecked(readFlag(setting::fillBlankTimed));
     chkTimeDefault_Click();
-    TimerSlider->setValue(readNumber(fillBlankSection, QStringLiteral("Time"), defaultTime, shortestTime, longestTime));
+    // The game plays any time; the slider offers 7 to 20 seconds.
+    const int time = readNumber(setting::fillBlankTime);
+    TimerSlider->setValue(time >= shortestTime && time <= longestTime ? time : defaultNumber(setting::fillBlankTime));
     TimerSlider_Change();
-    WonLabel->setText(readSetting(fillBlankSection, QStringLiteral("GamesWon"), QStringLiteral("0")));
-    LostLabel->setText(readSetting(fillBlankSection, QStringLiteral("GamesLost"), QStringLiteral("0")));
+    WonLabel->setText(readText(setting::gamesWon));
+    LostLabel->setText(readText(setting::gamesLost));
 }
 
 // ---------------------------------------------------------------- applying
@@ -784,62 +716,72 @@ void PipOptions::applyOptions()
     if (const auto value = hotlistMaxValue(hotlistMaxBox->text()))
         mp.hotlistMax = *value;
     mp.allowAddRemoveHotlist = userHotlistAddBtn->isChecked() ? 1 : 0;
-    saveGeneralDefaults();
-    saveGameOptions();
+    // One write of the settings file for everything the dialog holds.
+    SettingsBatch batch;
+    saveGeneralDefaults(batch);
+    saveGameOptions(batch);
+    batch.commit();
     // The notebook follows at once: its delete and hotlist buttons.
     if (mp.settingsApplied)
         mp.settingsApplied();
 }
 
-void PipOptions::saveGeneralDefaults()
+std::array<std::pair<const Setting*, QCheckBox*>, 8> PipOptions::directionBoxes() const
 {
-    writeSetting(defaultsSection, QStringLiteral("AllowDeleteWordsTopics"), flag01(allowDelWordsTopicsBtn->isChecked()));
-    writeSetting(defaultsSection, QStringLiteral("AllowAddRemoveHotlist"), flag01(userHotlistAddBtn->isChecked()));
-    writeSetting(defaultsSection, QStringLiteral("LimitHotlist"), flag01(limitHotlistBtn->isChecked()));
-    writeSetting(defaultsSection, QStringLiteral("HotlistMax"), hotlistMaxBox->text());
-    writeSetting(defaultsSection, QStringLiteral("OpenHelpAtStartup"), flag01(openHelp->isChecked()));
+    return {{{&setting::directionUpRight, chkUpRight},
+             {&setting::directionRight, chkRight},
+             {&setting::directionDownRight, chkDownRight},
+             {&setting::directionDown, chkDown},
+             {&setting::directionUp, chkUp},
+             {&setting::directionDownLeft, chkDownLeft},
+             {&setting::directionLeft, chkLeft},
+             {&setting::directionUpLeft, chkUpLeft}}};
 }
 
-void PipOptions::saveGameOptions()
+void PipOptions::saveGeneralDefaults(SettingsBatch& batch)
+{
+    batch.setFlag(setting::allowDeleteWordsTopics, allowDelWordsTopicsBtn->isChecked());
+    batch.setFlag(setting::allowAddRemoveHotlist, userHotlistAddBtn->isChecked());
+    batch.setFlag(setting::limitHotlist, limitHotlistBtn->isChecked());
+    batch.setText(setting::hotlistMax, hotlistMaxBox->text());
+    batch.setFlag(setting::openHelpAtStartup, openHelp->isChecked());
+}
+
+void PipOptions::saveGameOptions(SettingsBatch& batch)
 {
     MainProgram& mp = mainProgram();
-    writeSetting(gamesSection, QStringLiteral("showStartDialog"), flag01(ShowStartDialog->isChecked()));
+    batch.setFlag(setting::showStartDialog, ShowStartDialog->isChecked());
     mp.showStartDialog = ShowStartDialog->isChecked() ? 1 : 0;
-    writeSetting(gamesSection, QStringLiteral("UseHostList"), flag01(UseWordsFrom[0]->isChecked()));
-    writeSetting(gamesSection, QStringLiteral("UseTopic"), flag01(UseWordsFrom[1]->isChecked()));
-    writeSetting(gamesSection, QStringLiteral("UseRandom"), flag01(UseWordsFrom[2]->isChecked()));
-    mp.wordSource = wordSourceCode(flag01(UseWordsFrom[1]->isChecked()), UseWordsFrom[2]->isChecked() ? 1 : 0);
+    batch.setFlag(setting::useHostList, UseWordsFrom[0]->isChecked());
+    batch.setFlag(setting::useTopic, UseWordsFrom[1]->isChecked());
+    batch.setFlag(setting::useRandom, UseWordsFrom[2]->isChecked());
+    mp.wordSource = wordSourceCode(flagText(setting::useTopic, UseWordsFrom[1]->isChecked()),
+                                   UseWordsFrom[2]->isChecked() ? 1 : 0);
 
-    writeSetting(voziZavevSection, QStringLiteral("MaxWords"), txtMaxWords->text());
-    writeSetting(voziZavevSection, QStringLiteral("UpRight"), flag01(chkUpRight->isChecked()));
-    writeSetting(voziZavevSection, QStringLiteral("Right"), flag01(chkRight->isChecked()));
-    writeSetting(voziZavevSection, QStringLiteral("DownRight"), flag01(chkDownRight->isChecked()));
-    writeSetting(voziZavevSection, QStringLiteral("Down"), flag01(chkDown->isChecked()));
+    batch.setText(setting::maxWords, txtMaxWords->text());
     // The game reads all eight directions, so the compass stores all eight.
-    writeSetting(voziZavevSection, QStringLiteral("Up"), flag01(chkUp->isChecked()));
-    writeSetting(voziZavevSection, QStringLiteral("DownLeft"), flag01(chkDownLeft->isChecked()));
-    writeSetting(voziZavevSection, QStringLiteral("Left"), flag01(chkLeft->isChecked()));
-    writeSetting(voziZavevSection, QStringLiteral("UpLeft"), flag01(chkUpLeft->isChecked()));
-    writeSetting(voziZavevSection, QStringLiteral("ListWord"), flagTF(optDisplayWords[0]->isChecked()));
-    writeSetting(voziZavevSection, QStringLiteral("ListMeaning"), flagTF(optDisplayWords[1]->isChecked()));
-    writeSetting(voziZavevSection, QStringLiteral("ListExample"), flagTF(optDisplayWords[2]->isChecked()));
-    writeSetting(voziZavevSection, QStringLiteral("StartTimed"), flag01(chkTimed->isChecked()));
-    writeSetting(voziZavevSection, QStringLiteral("LettersAcross"), txtLettersAcross->text());
-    writeSetting(voziZavevSection, QStringLiteral("LettersDown"), txtLettersDown->text());
+    for (const auto& [direction, box] : directionBoxes())
+        batch.setFlag(*direction, box->isChecked());
+    batch.setFlag(setting::listWord, optDisplayWords[0]->isChecked());
+    batch.setFlag(setting::listMeaning, optDisplayWords[1]->isChecked());
+    batch.setFlag(setting::listExample, optDisplayWords[2]->isChecked());
+    batch.setFlag(setting::startTimed, chkTimed->isChecked());
+    batch.setText(setting::lettersAcross, txtLettersAcross->text());
+    batch.setText(setting::lettersDown, txtLettersDown->text());
 
     for (const ColourButtonInfo& info : colourButtons)
-        writeSetting(memorySection, QLatin1String(info.key), QString::number(m_colours[info.index]));
-    writeSetting(memorySection, QStringLiteral("BoldText"), flag01(chkMemoryBold->isChecked()));
-    writeSetting(memorySection, QStringLiteral("MatchType"), QString::number(matchType->currentIndex()));
+        batch.setNumber(*info.setting, m_colours[info.index]);
+    batch.setFlag(setting::boldText, chkMemoryBold->isChecked());
+    batch.setNumber(setting::matchType, matchType->currentIndex());
 
-    writeSetting(picBlankSection, QStringLiteral("Pic"), picBlankPicturePath);
-    writeSetting(picBlankSection, QStringLiteral("Pattern"), QString::number(cboPattern->currentIndex()));
-    writeSetting(picBlankSection, QStringLiteral("Colour"), QString::number(m_patternColour));
+    batch.setText(setting::picBlankPicture, picBlankPicturePath);
+    batch.setNumber(setting::picBlankPattern, cboPattern->currentIndex());
+    batch.setNumber(setting::picBlankColour, m_patternColour);
 
-    writeSetting(fillBlankSection, QStringLiteral("TimedGame"), flag01(chkTimeDefault->isChecked()));
-    writeSetting(fillBlankSection, QStringLiteral("Time"), TimeValueLabel->text());
-    writeSetting(fillBlankSection, QStringLiteral("GamesWon"), WonLabel->text());
-    writeSetting(fillBlankSection, QStringLiteral("GamesLost"), LostLabel->text());
+    batch.setFlag(setting::fillBlankTimed, chkTimeDefault->isChecked());
+    batch.setText(setting::fillBlankTime, TimeValueLabel->text());
+    batch.setText(setting::gamesWon, WonLabel->text());
+    batch.setText(setting::gamesLost, LostLabel->text());
 }
 
 // ---------------------------------------------------------------- handlers

@@ -5,9 +5,13 @@
 #include <QDialog>
 #include <QImage>
 #include <QString>
+#include <array>
 #include <optional>
+#include <utility>
 
 class QButtonGroup;
+class SettingsBatch;
+struct Setting;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -66,8 +70,10 @@ private:
     void initGamesTab();
     void fillMatchTypeList();
     void loadGameOptions();
-    void saveGeneralDefaults();
-    void saveGameOptions();
+    // The compass boxes in the order their settings are written.
+    std::array<std::pair<const Setting*, QCheckBox*>, 8> directionBoxes() const;
+    void saveGeneralDefaults(SettingsBatch& batch);
+    void saveGameOptions(SettingsBatch& batch);
 
     void showGameFrame(const QString& gameName);
     void checkHotlistMax();

@@ -2,7 +2,7 @@
 
 #include "app/core/MainProgram.h"
 #include "app/core/Prompts.h"
-#include "app/core/iniFileAccess.h"
+#include "app/core/Settings.h"
 #include "notebook/Notebook.h"
 #include "store/TopicManager.h"
 #include "store/WordManager.h"
@@ -25,11 +25,6 @@
 
 namespace {
 
-const QString locationsSection = QStringLiteral("windowLocations");
-const QString xKey = QStringLiteral("addWordWizardX");
-const QString yKey = QStringLiteral("addWordWizardY");
-const QString defaultX = QStringLiteral("320");
-const QString defaultY = QStringLiteral("240");
 constexpr double twipsPerPixel = 15.0;
 // The wizard's width: 4780 twips.
 constexpr int wizardWidth = 319;
@@ -41,13 +36,6 @@ const QString typeTags[4] = {QStringLiteral("NOUN"), QStringLiteral("VERB"), QSt
 
 const QString firstPrompt = QStringLiteral("Enter or drag the new word into this field:");
 const QString laterPrompt = QStringLiteral("Word:");
-
-double readTwips(const QString& key, const QString& defaultValue)
-{
-    bool ok = false;
-    const double value = readSetting(locationsSection, key, defaultValue).trimmed().toDouble(&ok);
-    return ok ? value : defaultValue.toDouble();
-}
 
 QGroupBox* stepGroup(const QString& title, const char* name, QWidget* field)
 {
@@ -166,13 +154,14 @@ AddWordWizard::AddWordWizard(QWidget* parent)
 
 void AddWordWizard::Form_Load()
 {
-    move(qRound(readTwips(xKey, defaultX) / twipsPerPixel), qRound(readTwips(yKey, defaultY) / twipsPerPixel));
+    move(qRound(readReal(setting::addWordWizardX) / twipsPerPixel), qRound(readReal(setting::addWordWizardY) / twipsPerPixel));
     // A place remembered from a larger screen must not leave the wizard out
     // of reach.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         if (!area.contains(pos()))
-            move(area.topLeft() + QPoint(defaultX.toInt(), defaultY.toInt()) / int(twipsPerPixel));
+            move(area.topLeft() + QPoint(qRound(defaultReal(setting::addWordWizardX) / twipsPerPixel),
+                                          qRound(defaultReal(setting::addWordWizardY) / twipsPerPixel)));
     }
     fillTopicCombo();
     stepNames = {QStringLiteral("word"),    QStringLiteral("type"),        QStringLiteral("topic"),
@@ -384,8 +373,10 @@ void AddWordWizard::Form_Deactivate()
 
 void AddWordWizard::Form_Unload()
 {
-    writeSetting(locationsSection, xKey, QString::number(pos().x() * twipsPerPixel));
-    writeSetting(locationsSection, yKey, QString::number(pos().y() * twipsPerPixel));
+    SettingsBatch batch;
+    batch.setReal(setting::addWordWizardX, pos().x() * twipsPerPixel);
+    batch.setReal(setting::addWordWizardY, pos().y() * twipsPerPixel);
+    batch.commit();
     if (QWidget* notebook = notebookWindow(); notebook && notebook->isVisible())
         notebook->raise();
 }

@@ -4,7 +4,7 @@
 #include "app/core/ProgramFolder.h"
 #include "app/core/Prompts.h"
 #include "app/core/Speech.h"
-#include "app/core/iniFileAccess.h"
+#include "app/core/Settings.h"
 #include "launch/GameLauncher.h"
 #include "notebook/DetailTab.h"
 #include "notebook/Notebook.h"
@@ -45,7 +45,6 @@ namespace {
 const QString windowCaption = QStringLiteral("Glossaroo Rado Vocabulary Notebook");
 const QString detailCaption = QStringLiteral("Detail: ");
 const QString newWordCaption = QStringLiteral("New Word");
-const QString locationsSection = QStringLiteral("windowLocations");
 
 constexpr int summaryTab = 0;
 constexpr int detailTab = 1;
@@ -701,8 +700,8 @@ void PipWindow::Form_Load()
 {
     // Positions are stored in twips; a position on no screen any more (a
     // monitor was removed) is ignored so the window never opens out of sight.
-    const double x = readSetting(locationsSection, QStringLiteral("pipWindowX"), QStringLiteral("320")).toDouble();
-    const double y = readSetting(locationsSection, QStringLiteral("pipWindowY"), QStringLiteral("240")).toDouble();
+    const double x = readReal(setting::pipWindowX);
+    const double y = readReal(setting::pipWindowY);
     const QPoint place(qRound(x / twipsPerPixel), qRound(y / twipsPerPixel));
     if (QGuiApplication::screenAt(place))
         move(place);
@@ -772,10 +771,12 @@ bool PipWindow::Form_QueryUnload()
 void PipWindow::Form_Unload()
 {
     const MainProgram& mp = mainProgram();
-    writeSetting(locationsSection, QStringLiteral("pipWindowX"), QString::number(x() * twipsPerPixel));
-    writeSetting(locationsSection, QStringLiteral("pipWindowY"), QString::number(y() * twipsPerPixel));
-    writeSetting(QStringLiteral("Games"), QStringLiteral("DefaultGame"), mp.defaultGame);
-    writeSetting(QStringLiteral("Defaults"), QStringLiteral("DefaultTopic"), QString::number(mp.currentTopic));
+    SettingsBatch batch;
+    batch.setNumber(setting::pipWindowX, x() * twipsPerPixel);
+    batch.setNumber(setting::pipWindowY, y() * twipsPerPixel);
+    batch.setText(setting::defaultGame, mp.defaultGame);
+    batch.setNumber(setting::defaultTopic, mp.currentTopic);
+    batch.commit();
     for (QWidget* field : m_speakingFields) {
         field->setContextMenuPolicy(Qt::DefaultContextMenu);
         if (auto* text = qobject_cast<QPlainTextEdit*>(field))

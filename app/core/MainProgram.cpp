@@ -1,11 +1,9 @@
 #include "app/core/MainProgram.h"
 
-#include "app/core/iniFileAccess.h"
+#include "app/core/Settings.h"
 
 #include <QApplication>
 #include <QWidget>
-#include <cmath>
-#include <limits>
 
 namespace {
 
@@ -15,23 +13,10 @@ MainProgram*& instance()
     return state;
 }
 
-// Text to a whole number as the settings loader accepts it: a number with
-// blanks around, rounded to the nearest whole number (halves to even, as the
-// options dialog rounds what it is given); anything else does not convert.
-std::optional<int> toInteger(const QString& text)
+// A value that does not convert leaves its variable as it was.
+void readInt(const Setting& s, int& target)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value) || value < std::numeric_limits<int>::min()
-        || value > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(std::nearbyint(value));
-}
-
-void readInt(const char* section, const char* key, const char* defaultValue, int& target)
-{
-    if (const auto value = toInteger(readSetting(QLatin1String(section), QLatin1String(key),
-                                                 QLatin1String(defaultValue))))
+    if (const auto value = readNumberIfValid(s))
         target = *value;
 }
 
@@ -62,18 +47,18 @@ int wordSourceCode(const QString& topicFlag, int randomFlag)
 void loadDefaults()
 {
     MainProgram& mp = mainProgram();
-    readInt("Defaults", "OpenHelpAtStartup", "1", mp.openHelpAtStartup);
-    readInt("Defaults", "AllowDeleteWordsTopics", "0", mp.allowDeleteWordsTopics);
-    readInt("Defaults", "AllowAddRemoveHotlist", "0", mp.allowAddRemoveHotlist);
-    readInt("Defaults", "LimitHotlist", "0", mp.limitHotlist);
-    readInt("Defaults", "HotlistMax", "30", mp.hotlistMax);
-    readInt("Defaults", "DefaultTopic", "0", mp.currentTopic);
-    mp.defaultGame = readSetting(QStringLiteral("Games"), QStringLiteral("DefaultGame"), QStringLiteral("Memory"));
-    readInt("Games", "ShowStartDialog", "0", mp.showStartDialog);
-    const QString useTopic = readSetting(QStringLiteral("Games"), QStringLiteral("UseTopic"), QStringLiteral("0"));
+    readInt(setting::openHelpAtStartup, mp.openHelpAtStartup);
+    readInt(setting::allowDeleteWordsTopics, mp.allowDeleteWordsTopics);
+    readInt(setting::allowAddRemoveHotlist, mp.allowAddRemoveHotlist);
+    readInt(setting::limitHotlist, mp.limitHotlist);
+    readInt(setting::hotlistMax, mp.hotlistMax);
+    readInt(setting::defaultTopic, mp.currentTopic);
+    mp.defaultGame = readText(setting::defaultGame);
+    readInt(setting::showStartDialog, mp.showStartDialog);
+    const bool useTopic = readFlag(setting::useTopic);
     int useRandom = 0;
-    readInt("Games", "UseRandom", "0", useRandom);
-    mp.wordSource = wordSourceCode(useTopic, useRandom);
+    readInt(setting::useRandom, useRandom);
+    mp.wordSource = wordSourceCode(flagText(setting::useTopic, useTopic), useRandom);
 }
 
 bool menuExit()

@@ -9,6 +9,12 @@ namespace {
 
 const QByteArray utf8Bom("\xEF\xBB\xBF");
 
+int& writeCount()
+{
+    static int count = 0;
+    return count;
+}
+
 // The section name of a "[Name]" line, or nothing for any other line. A line
 // that opens a bracket but never closes it is not a section header.
 std::optional<QString> sectionOf(const QString& line)
@@ -102,14 +108,12 @@ std::optional<QString> IniFile::value(const QString& section, const QString& key
     return std::nullopt;
 }
 
-bool IniFile::setValue(const QString& section, const QString& key, const QString& value)
+namespace {
+
+// Puts Key=value into the lines, replacing the key where it stands or adding
+// it at the end of its section (a new section at the end of the file).
+void putValue(QStringList& lines, const QString& section, const QString& key, const QString& value)
 {
-    Contents contents = load();
-    // A file that is there but cannot be read is left as it is rather than
-    // replaced by one holding only this key.
-    if (contents.unreadable)
-        return false;
-    QStringList& lines = contents.lines;
     const QString cleanValue = oneLine(value);
 
     qsizetype sectionStart = -1; // index of the header line
@@ -146,10 +150,28 @@ bool IniFile::setValue(const QString& section, const QString& key, const QString
     } else if (insertAt >= 0) {
         lines.insert(insertAt, newLine);
     }
+}
+
+} // namespace
+
+bool IniFile::setValue(const QString& section, const QString& key, const QString& value)
+{
+    return setValues({{section, key, value}});
+}
+
+bool IniFile::setValues(const QList<Entry>& entries)
+{
+    Contents contents = load();
+    // A file that is there but cannot be read is left as it is rather than
+    // replaced by one holding only these keys.
+    if (contents.unreadable)
+        return false;
+    for (const Entry& entry : entries)
+        putValue(contents.lines, entry.section, entry.key, entry.value);
 
     const QString eol = contents.crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
     QByteArray out = contents.bom ? utf8Bom : QByteArray();
-    out += (lines.join(eol) + eol).toUtf8();
+    out += (contents.lines.join(eol) + eol).toUtf8();
 
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
@@ -158,7 +180,15 @@ bool IniFile::setValue(const QString& section, const QString& key, const QString
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit())
+        return false;
+    ++writeCount();
+    return true;
+}
+
+int IniFile::writesSoFar()
+{
+    return writeCount();
 }
 
 QString settingsFilePath()

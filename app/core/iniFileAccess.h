@@ -24,6 +24,20 @@ public:
     // could not be written.
     bool setValue(const QString& section, const QString& key, const QString& value);
 
+    // Several values stored with one write of the file, in order, each as
+    // setValue would store it: either all of them reach the file or none.
+    struct Entry
+    {
+        QString section;
+        QString key;
+        QString value;
+    };
+    bool setValues(const QList<Entry>& entries);
+
+    // How many times this process has replaced a settings file, so a test
+    // can see that a dialog's OK writes the file once.
+    static int writesSoFar();
+
 private:
     struct Contents
     {

@@ -3,9 +3,9 @@
 #include "app/core/FatalError.h"
 #include "app/core/MainProgram.h"
 #include "app/core/Prompts.h"
+#include "app/core/Settings.h"
 #include "app/core/Speech.h"
 #include "app/core/TimeScale.h"
-#include "app/core/iniFileAccess.h"
 #include "games/fillblank/FillBlankRules.h"
 #include "store/GameWords.h"
 #include "store/RandomSource.h"
@@ -22,9 +22,7 @@
 
 namespace {
 
-const QString settingsSection = QStringLiteral("FillBlankDefaults");
 constexpr int tickMs = 1000;
-constexpr int defaultTimeLimit = 10;
 
 // Window geometry in pixels at 96 dots per inch; the background picture is
 // drawn for exactly this size.
@@ -215,14 +213,10 @@ void FillBlankGame::Form_Activate()
 
 void FillBlankGame::loadFillBlankSettings()
 {
-    chkTimed->setChecked(readSetting(settingsSection, QStringLiteral("TimedGame"), QStringLiteral("1")).toInt() != 0);
-    bool ok = false;
-    timeLimit = readSetting(settingsSection, QStringLiteral("Time"), QString::number(defaultTimeLimit)).toInt(&ok);
-    // A round without time left could never run out.
-    if (!ok || timeLimit < 1)
-        timeLimit = defaultTimeLimit;
-    loadedWon = readSetting(settingsSection, QStringLiteral("GamesWon"), QStringLiteral("0")).toInt();
-    loadedLost = readSetting(settingsSection, QStringLiteral("GamesLost"), QStringLiteral("0")).toInt();
+    chkTimed->setChecked(readFlag(setting::fillBlankTimed));
+    timeLimit = readNumber(setting::fillBlankTime);
+    loadedWon = readNumber(setting::gamesWon);
+    loadedLost = readNumber(setting::gamesLost);
     lblWon->setText(QString::number(loadedWon));
     lblLost->setText(QString::number(loadedLost));
 }
@@ -231,12 +225,11 @@ void FillBlankGame::saveScore()
 {
     // The games of this window are added to the score as it is stored now,
     // so a score reset in the options while the window was open holds.
-    const auto save = [this](const QString& key, const QLabel* shown, int loaded) {
-        const int stored = readSetting(settingsSection, key, QStringLiteral("0")).toInt();
-        writeSetting(settingsSection, key, QString::number(stored + shown->text().toInt() - loaded));
+    const auto save = [](const Setting& s, const QLabel* shown, int loaded) {
+        writeNumber(s, readNumber(s) + shown->text().toInt() - loaded);
     };
-    save(QStringLiteral("GamesWon"), lblWon, loadedWon);
-    save(QStringLiteral("GamesLost"), lblLost, loadedLost);
+    save(setting::gamesWon, lblWon, loadedWon);
+    save(setting::gamesLost, lblLost, loadedLost);
 }
 
 void FillBlankGame::newRound()

@@ -3,9 +3,9 @@
 #include "app/core/FatalError.h"
 #include "app/core/MainProgram.h"
 #include "app/core/Prompts.h"
+#include "app/core/Settings.h"
 #include "app/core/Speech.h"
 #include "app/core/TimeScale.h"
-#include "app/core/iniFileAccess.h"
 #include "games/picblank/CoverPictureBox.h"
 #include "games/picblank/PicBlankPicture.h"
 #include "pictures/CoverPatterns.h"
@@ -23,8 +23,6 @@
 #include <exception>
 
 namespace {
-
-const QString settingsSection = QStringLiteral("PicBlankDefaults");
 
 // Window geometry, in pixels.
 constexpr QSize pictureSize(324, 321);
@@ -198,13 +196,9 @@ void picBlankGame::startGame()
 
 void picBlankGame::readSettings()
 {
-    m_pic = readSetting(settingsSection, QStringLiteral("Pic"), QString());
-    bool ok = false;
-    const int pattern = readSetting(settingsSection, QStringLiteral("Pattern"), QStringLiteral("1")).toInt(&ok);
-    // A value the options dialog would never write gets the default style.
-    m_pattern = ok && pattern >= coverDots && pattern <= coverJigsaw ? pattern : int(coverSquares);
-    const qlonglong colour = readSetting(settingsSection, QStringLiteral("Colour"), QStringLiteral("16777215")).toLongLong(&ok);
-    m_colour = ok ? static_cast<int>(colour & 0xFFFFFF) : 0xFFFFFF;
+    m_pic = readText(setting::picBlankPicture);
+    m_pattern = readNumber(setting::picBlankPattern);
+    m_colour = readNumber(setting::picBlankColour);
 }
 
 void picBlankGame::setUpWord()

@@ -4,9 +4,9 @@
 #include "app/core/MainProgram.h"
 #include "app/core/ProgramFolder.h"
 #include "app/core/Prompts.h"
+#include "app/core/Settings.h"
 #include "app/core/Speech.h"
 #include "app/core/TimeScale.h"
-#include "app/core/iniFileAccess.h"
 #include "games/vozizavev/ClueText.h"
 #include "games/vozizavev/GridGeometry.h"
 #include "games/vozizavev/LetterGrid.h"
@@ -102,36 +102,6 @@ std::function<QString()>& printerLookup()
 {
     static std::function<QString()> lookup = [] { return QPrinterInfo::defaultPrinterName(); };
     return lookup;
-}
-
-// The options window writes the numbers as the learner typed them: a number
-// too large for an int ("99999999999") or with a fraction ("12.5") still
-// means that number, held to the int range and rounded to a whole one; only
-// text that is no number at all gives the default.
-int readInt(const QString& section, const QString& key, const QString& defaultValue)
-{
-    const QString text = readSetting(section, key, defaultValue).trimmed();
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (ok)
-        return value;
-    const double number = text.toDouble(&ok);
-    if (!ok || std::isnan(number))
-        return defaultValue.toInt();
-    const double held = std::clamp(number, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()));
-    return static_cast<int>(std::nearbyint(held));
-}
-
-// "True"/"False" as written from a boolean; a number counts as true when it
-// is not 0.
-bool readFlagTF(const QString& section, const QString& key, const QString& defaultValue)
-{
-    const QString text = readSetting(section, key, defaultValue).trimmed();
-    bool numeric = false;
-    const int number = text.toInt(&numeric);
-    if (numeric)
-        return number != 0;
-    return text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
 }
 
 // The busy pointer for as long as a new puzzle is being made.
@@ -340,27 +310,32 @@ void VoziZavevGame::Form_Activate()
     });
 }
 
+// The settings hold the grid and word count to what the game can draw.
+static_assert(setting::fewestLetters == minLetters && setting::mostLetters == maxLetters
+              && setting::mostHiddenWords == maxHiddenWords);
+
 void VoziZavevGame::readCrossSettings()
 {
-    const QString section = QStringLiteral("VoziZavevDefaults");
-    m_useHostList = readInt(QStringLiteral("Games"), QStringLiteral("UseHostList"), QStringLiteral("0"));
-    // The draw table holds 20 words: a larger setting plays with 20.
-    m_settings.maxWords = std::clamp(readInt(section, QStringLiteral("MaxWords"), QStringLiteral("7")), 0,
-                                     maxHiddenWords);
-    static const char* const directionKeys[directionCount + 1] = {
-        nullptr, "Up", "UpRight", "Right", "DownRight", "Down", "DownLeft", "Left", "UpLeft"};
+    m_useHostList = readNumber(setting::useHostList);
+    m_settings.maxWords = readNumber(setting::maxWords);
+    static constexpr const Setting* directionSettings[directionCount + 1] = {
+        nullptr,
+        &setting::directionUp,
+        &setting::directionUpRight,
+        &setting::directionRight,
+        &setting::directionDownRight,
+        &setting::directionDown,
+        &setting::directionDownLeft,
+        &setting::directionLeft,
+        &setting::directionUpLeft};
     for (int d = 1; d <= directionCount; ++d)
-        m_settings.allowed[d] = readInt(section, QLatin1String(directionKeys[d]), QStringLiteral("1")) != 0;
-    const bool listMeaning = readFlagTF(section, QStringLiteral("ListMeaning"), QStringLiteral("False"));
-    const bool listExample = readFlagTF(section, QStringLiteral("ListExample"), QStringLiteral("False"));
+        m_settings.allowed[d] = readFlag(*directionSettings[d]);
+    const bool listMeaning = readFlag(setting::listMeaning);
+    const bool listExample = readFlag(setting::listExample);
     m_settings.clues = listMeaning ? ClueKind::Meaning : listExample ? ClueKind::Example : ClueKind::Word;
-    m_startTimed = readInt(section, QStringLiteral("StartTimed"), QStringLiteral("0"));
-    // The options window keeps the grid within 10 to 20 letters; a settings
-    // file edited by hand is held to the same range.
-    m_settings.columns = std::clamp(readInt(section, QStringLiteral("LettersAcross"), QStringLiteral("15")),
-                                    minLetters, maxLetters);
-    m_settings.rows = std::clamp(readInt(section, QStringLiteral("LettersDown"), QStringLiteral("15")),
-                                 minLetters, maxLetters);
+    m_startTimed = readNumber(setting::startTimed);
+    m_settings.columns = readNumber(setting::gameLettersAcross);
+    m_settings.rows = readNumber(setting::gameLettersDown);
 }
 
 void VoziZavevGame::startGame()

@@ -7,6 +7,7 @@
 #include "app/core/FatalError.h"
 #include "app/core/MainProgram.h"
 #include "app/core/ProgramFolder.h"
+#include "app/core/Settings.h"
 #include "app/core/iniFileAccess.h"
 #include "store/AccessADO.h"
 #include "tests/support/TestProgramFolder.h"
@@ -17,8 +18,10 @@
 #include <QMenu>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <limits>
 
 namespace {
 
@@ -52,6 +55,12 @@ private Q_SLOTS:
     void settingsFileKeepsWhatItDoesNotKnow();
     void firstRunWritesGeneralDefaults();
     void badSettingsAreSkipped();
+    void flagsReadOneWay_data();
+    void flagsReadOneWay();
+    void numbersReadOneWay_data();
+    void numbersReadOneWay();
+    void settingsTableHoldsTogether();
+    void batchWritesTheFileOnce();
     void wordSourceCode_data();
     void wordSourceCode();
 
@@ -139,12 +148,14 @@ void TestApp::firstRunWritesGeneralDefaults()
     QCOMPARE(folder.settingsText(),
              QStringLiteral("[Defaults]\nOpenHelpAtStartup=1\nAllowDeleteWordsTopics=0\nAllowAddRemoveHotlist=0\n"
                             "LimitHotlist=0\nHotlistMax=30\nDefaultTopic=0\n\n"
-                            "[Games]\nDefaultGame=Memory\nShowStartDialog=0\nUseTopic=0\nUseRandom=0\n"));
+                            "[Games]\nDefaultGame=Memory\nShowStartDialog=0\nUseTopic=1\nUseRandom=0\n"));
     const MainProgram& mp = mainProgram();
     QCOMPARE(mp.openHelpAtStartup, 1);
     QCOMPARE(mp.hotlistMax, 30);
     QCOMPARE(mp.defaultGame, QStringLiteral("Memory"));
-    QCOMPARE(mp.wordSource, 0);
+    // Games take the current topic's words, as the start dialog and the
+    // options show on a first run.
+    QCOMPARE(mp.wordSource, 1);
 }
 
 void TestApp::badSettingsAreSkipped()
@@ -160,6 +171,127 @@ void TestApp::badSettingsAreSkipped()
     QCOMPARE(mp.allowDeleteWordsTopics, 1);
     QCOMPARE(mp.showStartDialog, 12); // as the options dialog rounds it
     QVERIFY(folder.settingsText().contains(QStringLiteral("HotlistMax=abc")));
+}
+
+void TestApp::flagsReadOneWay_data()
+{
+    // 1 set, 0 clear, -1 no flag at all: the setting's default.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("True") << "True" << 1;
+    QTest::newRow("false in lower case") << "false" << 0;
+    QTest::newRow("blanks around") << "  TRUE " << 1;
+    QTest::newRow("1") << "1" << 1;
+    QTest::newRow("0") << "0" << 0;
+    QTest::newRow("-1 as some files hold it") << "-1" << 1;
+    QTest::newRow("a decimal") << "0.4" << 0;
+    QTest::newRow("a word") << "Yes" << -1;
+    QTest::newRow("a number with text") << "1x" << -1;
+}
+
+void TestApp::flagsReadOneWay()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    TestProgramFolder folder(QString(), false);
+    const std::optional<bool> flag = expected < 0 ? std::nullopt : std::optional<bool>(expected == 1);
+    QCOMPARE(settingFlag(text), flag);
+    // The same rule for both forms and every reader: a text that is no flag
+    // reads as the setting's default, whichever default that is.
+    writeBytes(folder.settingsPath(), QStringLiteral("[VoziZavevDefaults]\nListWord=%1\nListMeaning=%1\nUp=%1\n"
+                                                     "[Games]\nUseRandom=%1\n").arg(text).toUtf8());
+    QCOMPARE(readFlag(setting::listWord), flag.value_or(true));
+    QCOMPARE(readFlag(setting::listMeaning), flag.value_or(false));
+    QCOMPARE(readFlag(setting::directionUp), flag.value_or(true));
+    QCOMPARE(readFlag(setting::useRandom), flag.value_or(false));
+    // Reading never rewrites a value that is there.
+    QVERIFY(folder.settingsText().contains(QStringLiteral("ListWord=") + text));
+}
+
+void TestApp::numbersReadOneWay_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("maxWords");   // held to 0..20
+    QTest::addColumn<int>("matchType");  // 0..4, else the default 0
+    QTest::addColumn<int>("hotlistMax"); // whole int range
+    QTest::newRow("a plain number") << "3" << 3 << 3 << 3;
+    QTest::newRow("blanks around") << " 4 " << 4 << 4 << 4;
+    QTest::newRow("a half rounds to even") << "2.5" << 2 << 2 << 2;
+    QTest::newRow("too large") << "99999999999" << 20 << 0 << std::numeric_limits<int>::max();
+    QTest::newRow("below the range") << "-3" << 0 << 0 << -3;
+    QTest::newRow("not a number") << "many" << 7 << 0 << 30;
+}
+
+void TestApp::numbersReadOneWay()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, maxWords);
+    QFETCH(int, matchType);
+    QFETCH(int, hotlistMax);
+    TestProgramFolder folder(QString(), false);
+    writeBytes(folder.settingsPath(), QStringLiteral("[VoziZavevDefaults]\nMaxWords=%1\n[MemoryDefaults]\nMatchType=%1\n"
+                                                     "[Defaults]\nHotlistMax=%1\n").arg(stored).toUtf8());
+    QCOMPARE(readNumber(setting::maxWords), maxWords);
+    QCOMPARE(readNumber(setting::matchType), matchType);
+    QCOMPARE(readNumber(setting::hotlistMax), hotlistMax);
+    QCOMPARE(readNumberIfValid(setting::hotlistMax).has_value(), settingNumber(stored).has_value());
+}
+
+void TestApp::settingsTableHoldsTogether()
+{
+    QHash<QString, const Setting*> seen;
+    for (const Setting* s : setting::all()) {
+        const QString name = QLatin1String(s->section) + QLatin1Char('/') + QLatin1String(s->key);
+        const QString text = QLatin1String(s->defaultText);
+        switch (s->form) {
+        case SettingForm::Flag01:
+        case SettingForm::FlagTF:
+            QVERIFY2(settingFlag(text).has_value(), qPrintable(name));
+            QCOMPARE(flagText(*s, *settingFlag(text)), text);
+            break;
+        case SettingForm::Number:
+        case SettingForm::Colour: {
+            const auto number = settingNumber(text);
+            QVERIFY2(number && *number >= s->low && *number <= s->high, qPrintable(name));
+            break;
+        }
+        case SettingForm::Real:
+            QVERIFY2(settingNumber(text).has_value(), qPrintable(name));
+            break;
+        case SettingForm::Text:
+            break;
+        }
+        // One key may be read with two first-time defaults, never in two forms.
+        const QString folded = name.toLower();
+        if (const Setting* other = seen.value(folded))
+            QVERIFY2(other->form == s->form && other->low == s->low && other->high == s->high, qPrintable(name));
+        seen.insert(folded, s);
+    }
+    QVERIFY(seen.size() >= 40);
+}
+
+void TestApp::batchWritesTheFileOnce()
+{
+    TestProgramFolder folder(QString(), false);
+    writeBytes(folder.settingsPath(), "; kept\r\n[Games]\r\nDefaultGame=PicBlank\r\nOdd=kept\r\n");
+    const int before = IniFile::writesSoFar();
+    SettingsBatch batch;
+    batch.setText(setting::defaultGame, QStringLiteral("FillBlank"));
+    batch.setFlag(setting::showStartDialog, true);
+    batch.setFlag(setting::listMeaning, true);
+    batch.setNumber(setting::hotlistMax, 12);
+    batch.setText(setting::defaultGame, QStringLiteral("Memory"));
+    QCOMPARE(IniFile::writesSoFar(), before);
+    QVERIFY(batch.commit());
+    QCOMPARE(IniFile::writesSoFar(), before + 1);
+    // In order, the later value of a key winning; line ends and unknown
+    // lines as they were; a new key spelt as the options dialog spells it.
+    QCOMPARE(fileBytes(folder.settingsPath()),
+             QByteArray("; kept\r\n[Games]\r\nDefaultGame=Memory\r\nOdd=kept\r\nshowStartDialog=1\r\n\r\n"
+                        "[VoziZavevDefaults]\r\nListMeaning=True\r\n\r\n[Defaults]\r\nHotlistMax=12\r\n"));
+    QVERIFY(batch.isEmpty());
+    QVERIFY(batch.commit());
+    QCOMPARE(IniFile::writesSoFar(), before + 1);
 }
 
 void TestApp::wordSourceCode_data()

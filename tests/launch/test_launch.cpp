@@ -225,6 +225,9 @@ private Q_SLOTS:
     void loadsWhatItWrites();
     void strayStoredValuesKeepTheRest();
     void cancelWritesNothing();
+    void freshFolderTakesTheCurrentTopic();
+    void freshFolderHidesSevenWords();
+    void okWritesTheSettingsFileOnce();
     void applyThenCancelKeepsApplied();
     void generalTabFollowsItsBoxes();
     void importRecordsTheFile();
@@ -602,6 +605,49 @@ void TestLaunch::strayStoredValuesKeepTheRest()
     QCOMPARE(setting(QStringLiteral("FillBlankDefaults"), QStringLiteral("GamesWon")), QStringLiteral("5"));
     QCOMPARE(setting(QStringLiteral("FillBlankDefaults"), QStringLiteral("GamesLost")), QStringLiteral("6"));
     QVERIFY(prompts->records.isEmpty());
+}
+
+void TestLaunch::freshFolderTakesTheCurrentTopic()
+{
+    // A first run: start-up reads the general settings, then the learner
+    // looks at the start dialog and at the options' Games tab.
+    loadDefaults();
+    QCOMPARE(setting(QStringLiteral("Games"), QStringLiteral("UseTopic")), QStringLiteral("1"));
+    QCOMPARE(mainProgram().wordSource, 1);
+    GameStartDialog dialog;
+    PipOptions options;
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(dialog.useWordsFrom(i)->isChecked(), i == 1);
+        QCOMPARE(options.findChild<QRadioButton*>(QStringLiteral("UseWordsFrom%1").arg(i))->isChecked(), i == 1);
+    }
+    QCOMPARE(options.findChild<QRadioButton*>(QStringLiteral("UseWordsFrom1"))->text(), QStringLiteral("Current Topic"));
+}
+
+void TestLaunch::freshFolderHidesSevenWords()
+{
+    // The VoziZavev game opened first stores 7; the options opened first
+    // show and store the same.
+    PipOptions options;
+    QCOMPARE(options.findChild<QLineEdit*>(QStringLiteral("txtMaxWords"))->text(), QStringLiteral("7"));
+    QCOMPARE(setting(QStringLiteral("VoziZavevDefaults"), QStringLiteral("MaxWords")), QStringLiteral("7"));
+    click(&options, "cmdApply");
+    QCOMPARE(setting(QStringLiteral("VoziZavevDefaults"), QStringLiteral("MaxWords")), QStringLiteral("7"));
+}
+
+void TestLaunch::okWritesTheSettingsFileOnce()
+{
+    const QString picture = makePicture(*folder, QStringLiteral("pic.png"), Qt::green);
+    const QStringList expected = everySetting(picture);
+    writeSettingsText(*folder, settingsFileFor(expected) + QStringLiteral("[Mine]\nNote=kept\n"));
+    setGeneralState();
+    PipOptions options;
+    const int before = IniFile::writesSoFar();
+    click(&options, "cmdOK");
+    QCOMPARE(IniFile::writesSoFar(), before + 1);
+    const QStringList lines = settingsLines(*folder);
+    QVERIFY(lines.contains(QStringLiteral("Mine/Note=kept")));
+    for (const QString& line : expected)
+        QVERIFY2(lines.contains(line), qPrintable(line));
 }
 
 void TestLaunch::cancelWritesNothing()
