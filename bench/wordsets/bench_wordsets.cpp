@@ -1,0 +1,248 @@
+// Word-set figures on a generated notebook of 30,000 words in 300 topics with
+// 600 pictures: median times of exporting everything as a Glossaroo Word Set
+// and as tab-separated text, and of importing each into an empty notebook;
+// the import's database work as a ratio to a plain SQLite loop inserting the
+// same rows in one transaction; and the longest slice of work the window
+// waits for (the progress bar moves at least that often).
+#include "app/core/MainProgram.h"
+#include "app/core/ProgramFolder.h"
+#include "store/AccessADO.h"
+#include "store/OpenRow.h"
+#include "store/PictureFolder.h"
+#include "tests/support/LargeNotebook.h"
+#include "tests/support/TestPrompts.h"
+#include "wordsets/WordSetFiles.h"
+#include "wordsets/WordSetImport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <sqlite3.h>
+#include <vector>
+
+namespace {
+
+constexpr int runs = 5;
+constexpr int pictureCount = 600;
+// The slice the progress window gives each step of work.
+constexpr int sliceMs = 40;
+
+void print(const char* name, double value)
+{
+    std::printf("%s: %.3f\n", name, value);
+    std::fflush(stdout);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+QString schemaText()
+{
+    QFile file(QStringLiteral(GLOSSAROO_SOURCE_DIR "/resources/Db/schema.sql"));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+// A program folder with an empty notebook, opened.
+bool openEmptyNotebook(const QString& folder)
+{
+    sharedRecordset().close();
+    closeDatabase();
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder + QStringLiteral("/Db/img"));
+    setProgramFolder(folder);
+    mainProgram().imageFolder = folder + QStringLiteral("/Db/img/");
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(folder + QStringLiteral("/Db/GlossarooWords.glw")).constData(), &db);
+    const int rc = sqlite3_exec(db, schemaText().toUtf8().constData(), nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return rc == SQLITE_OK && DataOpen();
+}
+
+bool openNotebook(const QString& folder)
+{
+    sharedRecordset().close();
+    closeDatabase();
+    setProgramFolder(folder);
+    mainProgram().imageFolder = folder + QStringLiteral("/Db/img/");
+    return DataOpen();
+}
+
+// The plain reference: the same rows inserted with the SQLite C API in one
+// transaction, prepared once.
+double plainInsertMs(const QString& folder, const WordSet& set)
+{
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(folder + QStringLiteral("/plain.glw")).constData(), &db);
+    sqlite3_exec(db, schemaText().toUtf8().constData(), nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    std::vector<std::vector<QByteArray>> rows;
+    for (const WordSetWord& item : set.words) {
+        const WordStruct& w = item.word;
+        rows.push_back({w.topic.toUtf8(), w.name.toUtf8(), w.speak.toUtf8(), w.WordType.toUtf8(), w.meaning.toUtf8(),
+                        w.example.toUtf8(), w.userExample.toUtf8(), w.picture.toUtf8(), w.note.toUtf8()});
+    }
+    QElapsedTimer timer;
+    timer.start();
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* topic = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO Topics (topicName) VALUES (?)", -1, &topic, nullptr);
+    for (const QString& t : set.topics) {
+        const QByteArray name = t.toUtf8();
+        sqlite3_bind_text(topic, 1, name.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(topic);
+        sqlite3_reset(topic);
+    }
+    sqlite3_finalize(topic);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO Words (topic, name, speak, WordType, meaning, example, userExample, hotlist, pict, "
+                       "wordnote) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                       -1, &insert, nullptr);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& r = rows[i];
+        for (int c = 0; c < 7; ++c)
+            sqlite3_bind_text(insert, c + 1, r[c].constData(), -1, SQLITE_STATIC);
+        sqlite3_bind_int(insert, 8, set.words[static_cast<int>(i)].word.HotList);
+        sqlite3_bind_text(insert, 9, r[7].constData(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(insert, 10, r[8].constData(), -1, SQLITE_STATIC);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    const double ms = timer.nsecsElapsed() / 1e6;
+    sqlite3_close(db);
+    return ms;
+}
+
+struct ImportFigures
+{
+    double readMs = 0;    // reading the file and checking its pictures (worker thread)
+    double importMs = 0;  // the import job: backup, rows, pictures, commit
+    double longestSliceMs = 0;
+    WordSet set;
+};
+
+ImportFigures importOnce(const QString& path, const QString& folder)
+{
+    ImportFigures figures;
+    openEmptyNotebook(folder);
+    QElapsedTimer timer;
+    timer.start();
+    WordSetSource source = readWordSetSource(path);
+    WordSet set = source.isTable ? wordSetFromTable(source.table, guessMapping(source.table), QStringLiteral("x"), false)
+                                 : source.set;
+    fitToNotebook(set);
+    preparePictures(set);
+    figures.readMs = timer.nsecsElapsed() / 1e6;
+    timer.start();
+    WordSetImport import(set, ExistingWords::Skip);
+    if (!runWordSetJob(import, sliceMs, &figures.longestSliceMs))
+        std::fprintf(stderr, "import failed: %s\n", qPrintable(import.error()));
+    figures.importMs = timer.nsecsElapsed() / 1e6;
+    figures.set = std::move(set);
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    TestPrompts quiet;
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    const QString source = dir.filePath(QStringLiteral("source"));
+    QDir().mkpath(source + QStringLiteral("/Db/img"));
+    if (!LargeNotebook::build(source + QStringLiteral("/Db/GlossarooWords.glw"), schemaText()) || !openNotebook(source))
+        return 1;
+    // 600 pictures, as the notebook stores them.
+    {
+        QSqlDatabase db = dbConnection();
+        db.transaction();
+        for (int i = 0; i < pictureCount; ++i) {
+            const int number = 1 + i * (LargeNotebook::wordCount / pictureCount);
+            QSqlQuery q = prepareQuery(QStringLiteral("SELECT name FROM Words WHERE wordnumber = ?"));
+            q.addBindValue(number);
+            if (!q.exec() || !q.next())
+                return 1;
+            WordStruct w;
+            w.name = q.value(0).toString();
+            w.wordNumber = number;
+            const QString name = pictureFileName(w);
+            QImage image(165, 110, QImage::Format_RGB32);
+            image.fill(QColor::fromHsv(i % 360, 160, 200));
+            for (int y = 0; y < image.height(); y += 7)
+                for (int x = 0; x < image.width(); ++x)
+                    image.setPixelColor(x, y, QColor::fromHsv((i + x) % 360, 200, 120));
+            if (!writePictureFile(image, name))
+                return 1;
+            QSqlQuery u = prepareQuery(QStringLiteral("UPDATE Words SET pict = ? WHERE wordnumber = ?"));
+            u.addBindValue(name);
+            u.addBindValue(number);
+            u.exec();
+        }
+        db.commit();
+    }
+
+    const QString ifl = dir.filePath(QStringLiteral("all.ifl"));
+    const QString tsv = dir.filePath(QStringLiteral("all.tsv"));
+    for (const auto& [format, path, label] : {std::tuple{WordSetFormat::Ifl, ifl, "ifl"}, std::tuple{WordSetFormat::Tsv, tsv, "tsv"}}) {
+        std::vector<double> times;
+        double longest = 0;
+        for (int r = 0; r < runs; ++r) {
+            QElapsedTimer timer;
+            timer.start();
+            WordSetExport exporter(path, format, {});
+            if (!runWordSetJob(exporter, sliceMs, &longest)) {
+                std::fprintf(stderr, "export failed: %s\n", qPrintable(exporter.error()));
+                return 1;
+            }
+            times.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        print(qPrintable(QStringLiteral("export_%1.median_ms").arg(QLatin1String(label))), median(times));
+        print(qPrintable(QStringLiteral("export_%1.longest_slice_ms").arg(QLatin1String(label))), longest);
+        print(qPrintable(QStringLiteral("export_%1.file_mb").arg(QLatin1String(label))), QFileInfo(path).size() / 1048576.0);
+    }
+
+    const QString target = dir.filePath(QStringLiteral("target"));
+    const QString plainFolder = dir.filePath(QStringLiteral("plain"));
+    for (const auto& [path, label] : {std::pair{ifl, "ifl"}, std::pair{tsv, "tsv"}}) {
+        std::vector<double> read, import, plain;
+        double longest = 0;
+        int words = 0;
+        for (int r = 0; r < runs; ++r) {
+            ImportFigures f = importOnce(path, target);
+            read.push_back(f.readMs);
+            import.push_back(f.importMs);
+            longest = std::max(longest, f.longestSliceMs);
+            plain.push_back(plainInsertMs(plainFolder, f.set));
+            QSqlQuery count = prepareQuery(QStringLiteral("SELECT COUNT(*) FROM Words"));
+            words = count.exec() && count.next() ? count.value(0).toInt() : -1;
+        }
+        const QString l = QLatin1String(label);
+        print(qPrintable(QStringLiteral("import_%1.words").arg(l)), words);
+        print(qPrintable(QStringLiteral("import_%1.read_median_ms").arg(l)), median(read));
+        print(qPrintable(QStringLiteral("import_%1.import_median_ms").arg(l)), median(import));
+        print(qPrintable(QStringLiteral("import_%1.total_median_ms").arg(l)), median(read) + median(import));
+        print(qPrintable(QStringLiteral("import_%1.plain_loop_median_ms").arg(l)), median(plain));
+        print(qPrintable(QStringLiteral("import_%1.ratio").arg(l)), median(import) / median(plain));
+        print(qPrintable(QStringLiteral("import_%1.longest_slice_ms").arg(l)), longest);
+    }
+    sharedRecordset().close();
+    closeDatabase();
+    return 0;
+}

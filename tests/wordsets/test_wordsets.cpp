@@ -1,0 +1,520 @@
+// Word sets in and out of the notebook: the Glossaroo Word Set round trip,
+// the choice for words already there, cancelling, text files, kvtml, Anki
+// packages, the notebook's limits, and every kind of bad file, each made
+// here as a small fixture.
+#include "app/core/MainProgram.h"
+#include "store/PictureFolder.h"
+#include "tests/support/TestProgramFolder.h"
+#include "tests/support/TestPrompts.h"
+#include "tests/wordsets/WordSetFixtures.h"
+#include "wordsets/AnkiPackage.h"
+#include "wordsets/DelimitedText.h"
+#include "wordsets/IflFormat.h"
+#include "wordsets/KvtmlFormat.h"
+#include "wordsets/SafeZip.h"
+#include "wordsets/WordSetFiles.h"
+#include "wordsets/WordSetImport.h"
+#include "wordsets/dialogs/WordSetImportDialog.h"
+#include "wordsets/dialogs/WordSetProgressDialog.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace WordSetFixtures;
+
+namespace {
+
+const QString allWords = QStringLiteral(
+    "SELECT wordnumber, topic, name, speak, WordType, meaning, example, userExample, hotlist, pict, wordnote "
+    "FROM Words ORDER BY wordnumber");
+const QString allTopics = QStringLiteral("SELECT topicName FROM Topics ORDER BY topicName");
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The image folder's files with their bytes.
+QMap<QString, QByteArray> pictureFiles(const TestProgramFolder& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(folder.imagePath()).entryList(QDir::Files))
+        files.insert(name, readFile(folder.imagePath() + QLatin1Char('/') + name));
+    return files;
+}
+
+// Reads, fits, checks the pictures of and imports a file as the dialogs do;
+// "" on success, else the message the learner would see.
+QString importFile(const QString& path, ExistingWords existing = ExistingWords::Skip,
+                   const QVector<WordField>& mapping = {}, WordSetImport** keep = nullptr)
+{
+    try {
+        WordSetSource source = readWordSetSource(path);
+        WordSet set = source.isTable ? wordSetFromTable(source.table,
+                                                        mapping.isEmpty() ? guessMapping(source.table) : mapping,
+                                                        QFileInfo(path).completeBaseName(), false)
+                                     : source.set;
+        fitToNotebook(set);
+        preparePictures(set);
+        WordSetImport import(set, existing);
+        runWordSetJob(import);
+        return import.succeeded() ? QString() : import.error();
+    } catch (const WordSetError& error) {
+        return error.message();
+    }
+}
+
+WordSet readSet(const QString& path, const QVector<WordField>& mapping = {})
+{
+    WordSetSource source = readWordSetSource(path);
+    WordSet set = source.isTable ? wordSetFromTable(source.table,
+                                                    mapping.isEmpty() ? guessMapping(source.table) : mapping,
+                                                    QFileInfo(path).completeBaseName(), false)
+                                 : source.set;
+    fitToNotebook(set);
+    return set;
+}
+
+} // namespace
+
+class TestWordSets : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void iflRoundTripGivesIdenticalRowsAndPictures();
+    void existingWordsAreSkippedReplacedOrKept_data();
+    void existingWordsAreSkippedReplacedOrKept();
+    void cancelLeavesNotebookAsItWas();
+    void namesAndTextsAreFittedToTheNotebook();
+    void csvFieldsFollowTheQuotingRules_data();
+    void csvFieldsFollowTheQuotingRules();
+    void textExportReadsBack();
+    void kvtmlImportGivesTheExpectedWords();
+    void kvtmlExportReadsBack();
+    void ankiPackagesImportTheirNotes_data();
+    void ankiPackagesImportTheirNotes();
+    void badFilesAreRefusedNamingTheEntry_data();
+    void badFilesAreRefusedNamingTheEntry();
+    void zipBombStopsAtTheCap();
+    void newerFormatIsRefusedWithUpdateAdvice();
+    void previewDialogMapsColumnsAndCounts();
+    void progressDialogCancelLeavesNotebookAsItWas();
+
+private:
+    QTemporaryDir m_files;
+};
+
+void TestWordSets::iflRoundTripGivesIdenticalRowsAndPictures()
+{
+    const QString file = m_files.filePath(QStringLiteral("all.ifl"));
+    QStringList rows, topics;
+    QMap<QString, QByteArray> pictures;
+    {
+        TestProgramFolder folder(QStringLiteral("small.sql"));
+        QVERIFY(folder.isValid());
+        QVERIFY(writePictureFile(QImage(QSize(40, 30), QImage::Format_RGB32), QStringLiteral("apple1.bmp")));
+        QVERIFY(folder.exec(QStringLiteral("UPDATE Words SET pict = 'colonel10.bmp', wordnote = 'line one\nline two' "
+                                           "WHERE wordnumber = 10")));
+        QImage picture(165, 90, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QVERIFY(writePictureFile(picture, QStringLiteral("colonel10.bmp")));
+        rows = folder.rows(allWords);
+        topics = folder.rows(allTopics);
+        pictures = pictureFiles(folder);
+        WordSetExport exporter(file, WordSetFormat::Ifl, {});
+        QVERIFY2(runWordSetJob(exporter), qPrintable(exporter.error()));
+        QCOMPARE(exporter.wordCount(), 10);
+        QCOMPARE(exporter.pictureCount(), 2);
+    }
+    TestProgramFolder empty(QStringLiteral("notebook-empty.sql"));
+    QVERIFY(empty.isValid());
+    QCOMPARE(importFile(file), QString());
+    QCOMPARE(empty.rows(allWords), rows);
+    QCOMPARE(empty.rows(allTopics), topics);
+    QCOMPARE(pictureFiles(empty), pictures);
+    // The backup was made before the words went in: it holds none.
+    const QStringList backups = QDir(empty.path() + QStringLiteral("/backups")).entryList(QDir::Files);
+    QCOMPARE(backups.size(), 1);
+}
+
+void TestWordSets::existingWordsAreSkippedReplacedOrKept_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QStringList>("apples");
+    QTest::addColumn<bool>("oldPictureKept");
+    QTest::newRow("skip") << int(ExistingWords::Skip) << QStringList{"1|a round fruit with red or green skin|apple1.bmp"} << true;
+    QTest::newRow("replace") << int(ExistingWords::Replace) << QStringList{"1|a new meaning|apple1-2.bmp"} << false;
+    QTest::newRow("keep both") << int(ExistingWords::KeepBoth)
+                               << QStringList{"1|a round fruit with red or green skin|apple1.bmp", "11|a new meaning|apple11.bmp"}
+                               << true;
+}
+
+void TestWordSets::existingWordsAreSkippedReplacedOrKept()
+{
+    QFETCH(int, choice);
+    QFETCH(QStringList, apples);
+    QFETCH(bool, oldPictureKept);
+    TestProgramFolder folder(QStringLiteral("small.sql"));
+    QVERIFY(writePictureFile(QImage(QSize(20, 20), QImage::Format_RGB32), QStringLiteral("apple1.bmp")));
+    const QString file = m_files.filePath(QStringLiteral("apples.ifl"));
+    QVERIFY(writeIfl(file, R"({"topics": [{"name": "food", "words": [
+        {"number": 1, "name": "apple", "meaning": "a new meaning", "picture": "pictures/a.png"},
+        {"number": 2, "name": "pear", "meaning": "a sweet fruit"}]}]})",
+                     1, {{QStringLiteral("pictures/a.png"), picture("PNG", 10, 10, Qt::green)}}));
+    const WordSet set = readSet(file);
+    const ImportPreview preview = previewImport(set);
+    QCOMPARE(preview.words, 2);
+    QCOMPARE(preview.present, 1);
+    QCOMPARE(preview.newWords, 1);
+    QCOMPARE(preview.topics.size(), 1);
+    QVERIFY(!preview.topics[0].isNew);
+
+    QCOMPARE(importFile(file, ExistingWords(choice)), QString());
+    QCOMPARE(folder.rows(QStringLiteral("SELECT wordnumber, meaning, pict FROM Words WHERE name = 'apple' ORDER BY wordnumber")),
+             apples);
+    QCOMPARE(folder.rows(QStringLiteral("SELECT topic FROM Words WHERE name = 'pear'")), QStringList{"Food"});
+    QCOMPARE(QFile::exists(folder.imagePath() + QStringLiteral("/apple1.bmp")), oldPictureKept);
+    QCOMPARE(folder.rows(QStringLiteral("SELECT COUNT(*) FROM Topics")), QStringList{"4"});
+}
+
+void TestWordSets::cancelLeavesNotebookAsItWas()
+{
+    TestProgramFolder folder(QStringLiteral("small.sql"));
+    const QStringList before = folder.rows(allWords);
+    const QStringList topicsBefore = folder.rows(allTopics);
+    WordSet set;
+    set.sourceFile = QStringLiteral("many.ifl");
+    set.topics = {QStringLiteral("Many")};
+    const QByteArray bmp = picture("BMP", 12, 12, Qt::red);
+    for (int i = 0; i < 3000; ++i) {
+        WordSetWord w;
+        w.word.name = QStringLiteral("word%1").arg(i);
+        w.word.topic = QStringLiteral("Many");
+        if (i % 10 == 0) {
+            w.word.picture = QStringLiteral("p%1.bmp").arg(i);
+            set.pictures.insert(w.word.picture, bmp);
+        }
+        set.words.append(w);
+    }
+    fitToNotebook(set);
+    preparePictures(set);
+    WordSetImport import(set, ExistingWords::Skip);
+    int steps = 0;
+    while (import.step(1) && import.done() < 1500)
+        ++steps;
+    QVERIFY(import.done() > 0);
+    QVERIFY(!pictureFiles(folder).isEmpty()); // some pictures were written
+    import.cancel();
+    QVERIFY(import.cancelled());
+    QCOMPARE(folder.rows(allWords), before);
+    QCOMPARE(folder.rows(allTopics), topicsBefore);
+    QVERIFY(pictureFiles(folder).isEmpty());
+}
+
+void TestWordSets::namesAndTextsAreFittedToTheNotebook()
+{
+    TestProgramFolder folder(QStringLiteral("notebook-empty.sql"));
+    const QString longName = QString(60, QLatin1Char('n'));
+    const QString longTopic = QString(70, QLatin1Char('t'));
+    const QString longMeaning = QString(300, QLatin1Char('m'));
+    const QString file = m_files.filePath(QStringLiteral("limits.csv"));
+    writeFile(file, QStringLiteral("Word,Topic,Meaning\n"
+                                   "  ,Blank,nothing\n"
+                                   " NewWord ,Reserved,placeholder\n"
+                                   "new word,Fine,two words\n"
+                                   "%1,%2,%3\n")
+                        .arg(longName, longTopic, longMeaning)
+                        .toUtf8());
+    const WordSet set = readSet(file);
+    QCOMPARE(set.leftOut.size(), 2);
+    QVERIFY(set.leftOut[0].startsWith(QStringLiteral("line 2: the word has no name")));
+    QVERIFY(set.leftOut[1].contains(QStringLiteral("line 3: \"NewWord\" cannot be a word's name")));
+    QCOMPARE(importFile(file), QString());
+    QCOMPARE(folder.rows(QStringLiteral("SELECT name, topic, length(meaning) FROM Words ORDER BY wordnumber")),
+             (QStringList{"new word|Fine|9", QString(50, QLatin1Char('n')) + QLatin1Char('|') + QString(50, QLatin1Char('t')) + "|255"}));
+}
+
+void TestWordSets::csvFieldsFollowTheQuotingRules_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QStringList>("firstRow");
+    QTest::newRow("utf-8 with mark, CRLF") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9,a place for coffee\r\n") << "a.csv"
+                                           << QStringList{"café", "a place for coffee"};
+    QTest::newRow("quotes, commas, line break, doubled quote")
+        << QByteArray("\"tea, hot\",\"she said \"\"yes\"\"\nand left\"\n") << "a.csv"
+        << QStringList{"tea, hot", "she said \"yes\"\nand left"};
+    QTest::newRow("tabs") << QByteArray("run\tto move fast\tI run.\n") << "a.txt" << QStringList{"run", "to move fast", "I run."};
+    QTest::newRow("semicolons") << QByteArray("Haus;house\n") << "a.csv" << QStringList{"Haus", "house"};
+    QTest::newRow("latin-1 only") << QByteArray("caf\xE9,coffee\n") << "a.csv" << QStringList{"café", "coffee"};
+    QTest::newRow("utf-16 with mark") << QByteArray("\xFF\xFE" "a\0\t\0b\0\n\0", 10) << "a.txt" << QStringList{"a", "b"};
+    QTest::newRow("anki header lines") << QByteArray("#separator:tab\n#html:true\n#columns:Front\tBack\nx,y\tz\n") << "a.txt"
+                                       << QStringList{"x,y", "z"};
+}
+
+void TestWordSets::csvFieldsFollowTheQuotingRules()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, fileName);
+    QFETCH(QStringList, firstRow);
+    const QString path = m_files.filePath(fileName);
+    writeFile(path, bytes);
+    const WordTable table = readDelimitedFile(path);
+    QVERIFY(!table.rows.isEmpty());
+    QCOMPARE(table.rows.first(), firstRow);
+}
+
+void TestWordSets::textExportReadsBack()
+{
+    TestProgramFolder folder(QStringLiteral("small.sql"));
+    QVERIFY(folder.exec(QStringLiteral("UPDATE Words SET meaning = 'a hot drink, \"strong\"' WHERE wordnumber = 9")));
+    for (const auto& [format, name] : {std::pair{WordSetFormat::Csv, "words.csv"}, std::pair{WordSetFormat::Tsv, "words.tsv"}}) {
+        const QString path = m_files.filePath(QLatin1String(name));
+        WordSetExport exporter(path, format, {QStringLiteral("Drink")});
+        QVERIFY(runWordSetJob(exporter));
+        const WordSet set = readSet(path);
+        QCOMPARE(set.words.size(), 2);
+        QCOMPARE(set.words[0].word.name, QStringLiteral("colonel"));
+        QCOMPARE(set.words[0].word.speak, QStringLiteral("kernel"));
+        QCOMPARE(set.words[1].word.meaning, QStringLiteral("a hot drink, \"strong\""));
+        QCOMPARE(set.words[1].word.HotList, 1);
+        QCOMPARE(set.words[1].word.topic, QStringLiteral("Drink"));
+        QCOMPARE(set.words[1].word.WordType, QStringLiteral("NOUN"));
+    }
+}
+
+void TestWordSets::kvtmlImportGivesTheExpectedWords()
+{
+    TestProgramFolder folder(QStringLiteral("notebook-empty.sql"));
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("set/pics"));
+    writeFile(dir.filePath(QStringLiteral("set/pics/dog.png")), picture("PNG", 300, 150, Qt::darkGreen));
+    writeFile(dir.filePath(QStringLiteral("outside.png")), picture("PNG", 10, 10, Qt::black));
+    const QString path = dir.filePath(QStringLiteral("set/animals.kvtml"));
+    writeFile(path, kvtmlDocument());
+    const WordSet set = readSet(path);
+    // Entries outside every lesson go to a topic named after the file, here
+    // the same as a lesson.
+    QCOMPARE(set.topics, (QStringList{"Animals", "Actions"}));
+    QCOMPARE(set.leftOut.size(), 1); // the picture outside the file's folder
+    QVERIFY(set.leftOut[0].contains(QStringLiteral("../outside.png")));
+    QCOMPARE(importFile(path), QString());
+    QCOMPARE(folder.rows(QStringLiteral("SELECT topic, name, speak, WordType, meaning, example, wordnote, pict "
+                                        "FROM Words ORDER BY wordnumber")),
+             (QStringList{"Animals|dog|dɒɡ|NOUN|Hund|The dog barks.|man's best friend|dog1.bmp",
+                          "Actions|run|<null>|VERB|laufen|<null>|<null>|<null>",
+                          "Animals|cat|<null>|NOUN|Katze|<null>|<null>|<null>",
+                          "Animals|quick|<null>|<null>|schnell|<null>|<null>|<null>"}));
+    // The picture is stored as the notebook stores one: a bitmap fitted to 165.
+    const QImage stored(folder.imagePath() + QStringLiteral("/dog1.bmp"));
+    QCOMPARE(stored.size(), QSize(165, 83));
+}
+
+void TestWordSets::kvtmlExportReadsBack()
+{
+    TestProgramFolder folder(QStringLiteral("small.sql"));
+    QVERIFY(writePictureFile(QImage(QSize(20, 10), QImage::Format_RGB32), QStringLiteral("apple1.bmp")));
+    const QString path = m_files.filePath(QStringLiteral("food.kvtml"));
+    WordSetExport exporter(path, WordSetFormat::Kvtml, {QStringLiteral("Food")});
+    QVERIFY(runWordSetJob(exporter));
+    const WordSet set = readSet(path);
+    QCOMPARE(set.topics, QStringList{"Food"});
+    QCOMPARE(set.words.size(), 6);
+    const WordStruct& apple = set.words[0].word;
+    QCOMPARE(apple.name, QStringLiteral("apple"));
+    QCOMPARE(apple.meaning, QStringLiteral("a round fruit with red or green skin"));
+    QCOMPARE(apple.WordType, QStringLiteral("NOUN"));
+    QCOMPARE(apple.note, QStringLiteral("my favourite"));
+    QVERIFY(!apple.picture.isEmpty());
+    QCOMPARE(set.pictures.value(apple.picture), readFile(folder.imagePath() + QStringLiteral("/apple1.bmp")));
+    QCOMPARE(set.words[2].word.WordType, QStringLiteral("VERB")); // cook
+}
+
+void TestWordSets::ankiPackagesImportTheirNotes_data()
+{
+    QTest::addColumn<bool>("newer");
+    QTest::newRow("collection.anki2, media as JSON") << false;
+    QTest::newRow("collection.anki21b, zstd, unicase") << true;
+}
+
+void TestWordSets::ankiPackagesImportTheirNotes()
+{
+    QFETCH(bool, newer);
+    TestProgramFolder folder(QStringLiteral("notebook-empty.sql"));
+    const QString path = m_files.filePath(newer ? QStringLiteral("new.apkg") : QStringLiteral("old.apkg"));
+    QVERIFY(writeAnkiPackage(path, newer));
+    const WordTable table = readAnkiPackage(path);
+    QCOMPARE(table.headers, (QStringList{"Front", "Back"}));
+    QCOMPARE(table.rows.size(), 2);
+    QCOMPARE(importFile(path), QString());
+    QCOMPARE(folder.rows(QStringLiteral("SELECT topic, name, meaning, pict FROM Words ORDER BY wordnumber")),
+             (QStringList{"Animals|cat|a small animal that says miaow|cat1.bmp", "Animals|dog|a friend & puppy|<null>"}));
+    QCOMPARE(QImage(folder.imagePath() + QStringLiteral("/cat1.bmp")).size(), QSize(30, 20));
+}
+
+void TestWordSets::badFilesAreRefusedNamingTheEntry_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("bytes"); // empty: made in the test
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("foreign file") << "notes.ifl" << QByteArray("just some text, not a zip") << "notes.ifl is not a file this program can read";
+    QTest::newRow("truncated") << "cut.ifl" << QByteArray() << "cut.ifl is not a file this program can read";
+    QTest::newRow("parent path") << "up.ifl" << QByteArray() << "up.ifl, entry 3 (../x): a file name leading outside the word set is refused.";
+    QTest::newRow("absolute path") << "abs.apkg" << QByteArray() << "abs.apkg, entry 1 (/tmp/x): a file name leading outside";
+    QTest::newRow("picture that is not one") << "pic.ifl" << QByteArray()
+                                             << "pic.ifl, topic \"T\", word 1: the picture fake.bmp is not a picture";
+    QTest::newRow("10 MB field in a word set") << "big.ifl" << QByteArray()
+                                               << "big.ifl, topic \"T\", word 2: \"meaning\" is 10485760 characters long";
+    QTest::newRow("10 MB field in a text file") << "big.csv" << QByteArray()
+                                                << "big.csv, line 3: a field is 65537 characters long";
+    QTest::newRow("unclosed quote") << "quote.csv" << QByteArray("a,b\n\"c,d\ne,f\n") << "quote.csv, line 2: a quoted field is not closed.";
+    QTest::newRow("mixed encodings") << "mixed.csv" << QByteArray("caf\xC3\xA9,coffee\nna\xEFve,simple\n")
+                                     << "mixed.csv, line 2: this line is not UTF-8 text, but line 1 is.";
+    QTest::newRow("binary text file") << "bin.tsv" << QByteArray("a\tb\nc\0d\n", 8) << "bin.tsv, line 2: the file holds binary data";
+    QTest::newRow("apkg without a collection") << "empty.apkg" << QByteArray() << "empty.apkg is not an Anki package";
+    QTest::newRow("kvtml that is not one") << "x.kvtml" << QByteArray("<html><body/></html>") << "x.kvtml, line 1: it is not a kvtml document.";
+    QTest::newRow("unknown kind") << "x.docx" << QByteArray("PK") << "x.docx is not a kind of file this program imports";
+}
+
+void TestWordSets::badFilesAreRefusedNamingTheEntry()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    TestProgramFolder folder(QStringLiteral("small.sql"));
+    const QStringList before = folder.rows(allWords);
+    const auto picturesBefore = pictureFiles(folder);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(fileName);
+    const QByteArray oneWord = R"({"topics": [{"name": "T", "words": [{"name": "w"}]}]})";
+    if (!bytes.isEmpty()) {
+        writeFile(path, bytes);
+    } else if (fileName == QLatin1String("cut.ifl")) {
+        QVERIFY(writeIfl(path, oneWord, 1, {{QStringLiteral("pictures/p.bmp"), picture("BMP", 100, 100, Qt::red)}}));
+        const QByteArray whole = readFile(path);
+        writeFile(path, whole.left(whole.size() / 2));
+    } else if (fileName == QLatin1String("up.ifl")) {
+        QVERIFY(writeIfl(path, oneWord, 1, {{QStringLiteral("../x"), QByteArray("escaped")}}));
+    } else if (fileName == QLatin1String("abs.apkg")) {
+        QVERIFY(writeZip(path, {{QStringLiteral("/tmp/x"), QByteArray("escaped")}}));
+    } else if (fileName == QLatin1String("pic.ifl")) {
+        QVERIFY(writeIfl(path, R"({"topics": [{"name": "T", "words": [{"name": "w", "picture": "pictures/fake.bmp"}]}]})", 1,
+                         {{QStringLiteral("pictures/fake.bmp"), QByteArray("BM this is not a bitmap")}}));
+    } else if (fileName == QLatin1String("big.ifl")) {
+        const QByteArray big(10 * 1024 * 1024, 'x');
+        QVERIFY(writeIfl(path, R"({"topics": [{"name": "T", "words": [{"name": "w"}, {"name": "v", "meaning": ")" + big + "\"}]}]}"));
+    } else if (fileName == QLatin1String("big.csv")) {
+        writeFile(path, "Word,Meaning\nw,short\nv," + QByteArray(10 * 1024 * 1024, 'x') + "\n");
+    } else if (fileName == QLatin1String("empty.apkg")) {
+        QVERIFY(writeZip(path, {{QStringLiteral("readme.txt"), QByteArray("hello")}}));
+    }
+    const QString error = importFile(path);
+    QVERIFY2(error.startsWith(message), qPrintable(error));
+    QCOMPARE(folder.rows(allWords), before);
+    QCOMPARE(pictureFiles(folder), picturesBefore);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x"))));
+    QVERIFY(!QFile::exists(folder.path() + QStringLiteral("/Db/x")));
+    QVERIFY(!QFile::exists(QStringLiteral("/tmp/x")) || readFile(QStringLiteral("/tmp/x")) != "escaped");
+}
+
+void TestWordSets::zipBombStopsAtTheCap()
+{
+    TestProgramFolder folder(QStringLiteral("small.sql"));
+    const QStringList before = folder.rows(allWords);
+    // 300 MB of nothing packs into a few hundred kilobytes.
+    const QString path = m_files.filePath(QStringLiteral("bomb.ifl"));
+    QVERIFY(writeIfl(path, R"({"topics": []})", 1, {{QStringLiteral("pictures/zero.bmp"), QByteArray(300 * 1024 * 1024, '\0')}}));
+    QVERIFY(QFileInfo(path).size() < 2 * 1024 * 1024);
+    const QString error = importFile(path);
+    QVERIFY2(error.startsWith(QStringLiteral("bomb.ifl, entry 3 (pictures/zero.bmp) would expand to 314572800 bytes")),
+             qPrintable(error));
+    QCOMPARE(folder.rows(allWords), before);
+
+    // The bytes are counted as they inflate, whatever the archive declares:
+    // reading past the total cap stops.
+    const QString small = m_files.filePath(QStringLiteral("inflate.zip"));
+    QVERIFY(writeZip(small, {{QStringLiteral("data"), QByteArray(4 * 1024 * 1024, 'z')}}));
+    ZipReader zip(small, QStringLiteral("inflate.zip"), ZipLimits{8 * 1024 * 1024, 6 * 1024 * 1024, 10});
+    QCOMPARE(zip.read(QStringLiteral("data")).size(), 4 * 1024 * 1024);
+    QVERIFY_THROWS_EXCEPTION(WordSetError, zip.read(QStringLiteral("data")));
+}
+
+void TestWordSets::newerFormatIsRefusedWithUpdateAdvice()
+{
+    TestProgramFolder folder(QStringLiteral("small.sql"));
+    const QString path = m_files.filePath(QStringLiteral("future.ifl"));
+    QVERIFY(writeIfl(path, R"({"topics": []})", 2));
+    QCOMPARE(importFile(path), QStringLiteral("future.ifl was written in word set format 2 by a newer Glossaroo Rado; this "
+                                              "program reads format 1 and older. Please update Glossaroo Rado to import it."));
+    const QString noVersion = m_files.filePath(QStringLiteral("odd.ifl"));
+    QVERIFY(writeZip(noVersion, {{QStringLiteral("manifest.json"), QByteArray(R"({"format": "Glossaroo Word Set"})")}}));
+    QCOMPARE(importFile(noVersion), QStringLiteral("odd.ifl: the manifest gives no format version this program understands."));
+}
+
+void TestWordSets::previewDialogMapsColumnsAndCounts()
+{
+    TestProgramFolder folder(QStringLiteral("small.sql"));
+    const QString path = m_files.filePath(QStringLiteral("sheet.csv"));
+    writeFile(path, "bread,Food,a food\npear,Fruit,a fruit\nfig,Fruit,a small fruit\n");
+    WordSetSource source = readWordSetSource(path);
+    WordSetImportDialog dialog(source, QStringLiteral("sheet.csv"));
+    // Guessed by position: word, meaning, example.
+    QCOMPARE(dialog.findChild<QComboBox*>(QStringLiteral("fieldBox1"))->currentText(), QStringLiteral("Meaning"));
+    QCOMPARE(dialog.preview().topics.size(), 1);
+    QCOMPARE(dialog.preview().topics[0].name, QStringLiteral("sheet"));
+    dialog.setMapping(1, WordField::Topic);
+    dialog.setMapping(2, WordField::Meaning);
+    const ImportPreview preview = dialog.preview();
+    QCOMPARE(preview.topics.size(), 2);
+    QCOMPARE(preview.present, 1);
+    QCOMPARE(preview.newWords, 2);
+    auto* tree = dialog.findChild<QTreeWidget*>(QStringLiteral("topicsTree"));
+    QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("Fruit (new topic)"));
+    QCOMPARE(tree->topLevelItem(1)->text(1), QStringLiteral("2"));
+    QCOMPARE(dialog.wordSet().words[2].word.meaning, QStringLiteral("a small fruit"));
+    dialog.setMapping(0, WordField::Ignore);
+    QVERIFY(!dialog.findChild<QPushButton*>(QStringLiteral("importButton"))->isEnabled());
+}
+
+void TestWordSets::progressDialogCancelLeavesNotebookAsItWas()
+{
+    TestProgramFolder folder(QStringLiteral("small.sql"));
+    TestPrompts prompts;
+    const QStringList before = folder.rows(allWords);
+    WordSet set;
+    set.topics = {QStringLiteral("Big")};
+    for (int i = 0; i < 20000; ++i) {
+        WordSetWord w;
+        w.word.name = QStringLiteral("w%1").arg(i);
+        w.word.topic = QStringLiteral("Big");
+        set.words.append(w);
+    }
+    WordSetImport import(set, ExistingWords::Skip);
+    WordSetProgressDialog dialog(import, QStringLiteral("Import Words"));
+    QTimer::singleShot(0, &dialog, [&] {
+        QTRY_VERIFY(import.done() > 0);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
+    });
+    QVERIFY(!dialog.run());
+    QVERIFY(import.cancelled());
+    QCOMPARE(folder.rows(allWords), before);
+    QCOMPARE(folder.rows(QStringLiteral("SELECT COUNT(*) FROM Topics WHERE topicName = 'Big'")), QStringList{"0"});
+}
+
+QTEST_MAIN(TestWordSets)
+#include "test_wordsets.moc"

@@ -1,0 +1,248 @@
+#include "wordsets/WordSetFiles.h"
+
+#include "store/AccessADO.h"
+#include "store/PictureFolder.h"
+#include "store/utility.h"
+#include "wordsets/AnkiPackage.h"
+#include "wordsets/DelimitedText.h"
+#include "wordsets/IflFormat.h"
+#include "wordsets/KvtmlFormat.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+constexpr int progressSteps = 1000;
+
+} // namespace
+
+WordSetFormat formatOfFile(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("ifl"))
+        return WordSetFormat::Ifl;
+    if (suffix == QLatin1String("csv"))
+        return WordSetFormat::Csv;
+    if (suffix == QLatin1String("tsv") || suffix == QLatin1String("txt") || suffix == QLatin1String("tab"))
+        return WordSetFormat::Tsv;
+    if (suffix == QLatin1String("kvtml"))
+        return WordSetFormat::Kvtml;
+    if (suffix == QLatin1String("apkg"))
+        return WordSetFormat::Anki;
+    return WordSetFormat::Unknown;
+}
+
+QString importFileFilter()
+{
+    return QStringLiteral("Word sets (*.ifl *.csv *.tsv *.txt *.kvtml *.apkg);;Glossaroo Word Set (*.ifl);;"
+                          "Text with commas or tabs (*.csv *.tsv *.txt);;KDE vocabulary (*.kvtml);;Anki package (*.apkg)");
+}
+
+QString formatExtension(WordSetFormat format)
+{
+    switch (format) {
+    case WordSetFormat::Ifl: return QStringLiteral("ifl");
+    case WordSetFormat::Csv: return QStringLiteral("csv");
+    case WordSetFormat::Tsv: return QStringLiteral("tsv");
+    case WordSetFormat::Kvtml: return QStringLiteral("kvtml");
+    case WordSetFormat::Anki: return QStringLiteral("apkg");
+    case WordSetFormat::Unknown: break;
+    }
+    return QString();
+}
+
+QString exportFileFilter(WordSetFormat format)
+{
+    switch (format) {
+    case WordSetFormat::Ifl: return QStringLiteral("Glossaroo Word Set (*.ifl)");
+    case WordSetFormat::Csv: return QStringLiteral("Comma-separated text (*.csv)");
+    case WordSetFormat::Tsv: return QStringLiteral("Tab-separated text (*.tsv)");
+    case WordSetFormat::Kvtml: return QStringLiteral("KDE vocabulary (*.kvtml)");
+    default: return QString();
+    }
+}
+
+WordSetSource readWordSetSource(const QString& path, const std::atomic<bool>* cancel)
+{
+    WordSetSource source;
+    source.format = formatOfFile(path);
+    const QString name = QFileInfo(path).fileName();
+    if (!QFileInfo(path).isFile())
+        throw WordSetError(QStringLiteral("%1 does not exist.").arg(name));
+    switch (source.format) {
+    case WordSetFormat::Ifl:
+        source.set = readIflFile(path, cancel);
+        break;
+    case WordSetFormat::Kvtml:
+        source.set = readKvtmlFile(path);
+        break;
+    case WordSetFormat::Csv:
+    case WordSetFormat::Tsv:
+        source.table = readDelimitedFile(path);
+        source.isTable = true;
+        break;
+    case WordSetFormat::Anki:
+        source.table = readAnkiPackage(path);
+        source.isTable = true;
+        break;
+    case WordSetFormat::Unknown:
+        throw WordSetError(QStringLiteral("%1 is not a kind of file this program imports (.ifl, .csv, .tsv, .txt, "
+                                          ".kvtml, .apkg).").arg(name));
+    }
+    return source;
+}
+
+QStringList notebookTopicNames()
+{
+    QStringList names;
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT topicName FROM Topics ORDER BY topicName"));
+    if (query.exec()) {
+        while (query.next())
+            names.append(fieldText(query.value(0)));
+    }
+    return names;
+}
+
+WordSetExport::WordSetExport(const QString& path, WordSetFormat format, const QStringList& topics)
+    : m_path(path), m_format(format), m_topics(topics)
+{
+    m_set.sourceFile = QFileInfo(path).fileName();
+    m_stage = QStringLiteral("Reading the notebook...");
+}
+
+WordSetExport::~WordSetExport()
+{
+    m_cancel->store(true);
+    m_writer.waitForFinished();
+}
+
+void WordSetExport::fail(const QString& message)
+{
+    m_rows = QSqlQuery();
+    m_error = message;
+    m_finished = true;
+    m_phase = Phase::Done;
+}
+
+bool WordSetExport::step(int budgetMs)
+{
+    if (m_finished)
+        return false;
+    QElapsedTimer timer;
+    timer.start();
+    switch (m_phase) {
+    case Phase::Start: {
+        m_set.topics = m_topics.isEmpty() ? notebookTopicNames() : m_topics;
+        QSqlQuery count = prepareQuery(QStringLiteral("SELECT COUNT(*) FROM Words"));
+        m_total = count.exec() && count.next() ? count.value(0).toInt() : 0;
+        m_rows = prepareQuery(QStringLiteral(
+            "SELECT topic, name, speak, wordtype, wordnumber, meaning, example, userExample, hotlist, pict, wordnote "
+            "FROM Words ORDER BY topic, name, wordnumber"));
+        if (!m_rows.exec()) {
+            fail(databaseErrorText({databaseError(m_rows.lastError())}, QStringLiteral("WordSetExport")));
+            return false;
+        }
+        m_phase = Phase::Rows;
+        return true;
+    }
+    case Phase::Rows: {
+        QSet<QString> chosen;
+        for (const QString& t : std::as_const(m_set.topics))
+            chosen.insert(t.toLower());
+        const WordColumns columns(m_rows.record());
+        int n = 0;
+        while (m_rows.next()) {
+            WordSetWord item;
+            readWordColumns(m_rows, columns, item.word);
+            ++m_done;
+            if (chosen.contains(item.word.topic.toLower())) {
+                item.where = QStringLiteral("word %1").arg(item.word.wordNumber);
+                m_set.words.append(item);
+            }
+            if ((++n & 255) == 0 && timer.elapsed() >= budgetMs)
+                return true;
+        }
+        m_rows = QSqlQuery();
+        m_phase = Phase::Pictures;
+        m_stage = QStringLiteral("Reading the pictures...");
+        m_done = 0;
+        m_total = static_cast<int>(m_set.words.size());
+        return true;
+    }
+    case Phase::Pictures:
+        while (m_nextPicture < m_set.words.size()) {
+            WordStruct& w = m_set.words[m_nextPicture++].word;
+            m_done = m_nextPicture;
+            if (w.picture.isEmpty() || m_set.pictures.contains(w.picture))
+                continue;
+            QFile file(picturePath(w.picture));
+            if (!file.open(QIODevice::ReadOnly)) {
+                // A missing picture file leaves the word without a picture.
+                w.picture.clear();
+                continue;
+            }
+            m_set.pictures.insert(w.picture, file.readAll());
+            if (timer.elapsed() >= budgetMs)
+                return true;
+        }
+        m_phase = Phase::Write;
+        m_stage = QStringLiteral("Writing %1...").arg(m_set.sourceFile);
+        m_done = 0;
+        m_total = progressSteps;
+        m_writer = QtConcurrent::run([set = m_set, path = m_path, format = m_format, cancel = m_cancel,
+                                      written = m_written]() -> QString {
+            QString error;
+            bool ok = false;
+            switch (format) {
+            case WordSetFormat::Ifl:
+                ok = writeIflFile(path, set, &error,
+                                  [written](double share) { written->store(static_cast<int>(share * progressSteps)); },
+                                  cancel.get());
+                break;
+            case WordSetFormat::Csv: ok = writeDelimitedFile(path, set, QLatin1Char(','), &error); break;
+            case WordSetFormat::Tsv: ok = writeDelimitedFile(path, set, QLatin1Char('\t'), &error); break;
+            case WordSetFormat::Kvtml: ok = writeKvtmlFile(path, set, &error); break;
+            default: error = QStringLiteral("This kind of file cannot be written."); break;
+            }
+            return ok ? QString() : (error.isEmpty() ? QStringLiteral("unknown error") : error);
+        });
+        return true;
+    case Phase::Write:
+        m_done = m_written->load();
+        if (!m_writer.isFinished()) {
+            QThread::msleep(static_cast<unsigned long>(std::min(budgetMs, 10)));
+            return true;
+        }
+        if (const QString error = m_writer.result(); !error.isEmpty()) {
+            fail(QStringLiteral("%1 could not be written: %2").arg(QFileInfo(m_path).fileName(), error));
+            return false;
+        }
+        m_done = m_total;
+        m_finished = true;
+        m_succeeded = true;
+        m_phase = Phase::Done;
+        return false;
+    case Phase::Done:
+        return false;
+    }
+    return false;
+}
+
+void WordSetExport::cancel()
+{
+    if (m_finished)
+        return;
+    m_cancel->store(true);
+    m_writer.waitForFinished();
+    m_rows = QSqlQuery();
+    m_cancelled = true;
+    m_finished = true;
+    m_phase = Phase::Done;
+}

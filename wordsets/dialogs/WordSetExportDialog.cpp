@@ -1,0 +1,173 @@
+#include "wordsets/dialogs/WordSetExportDialog.h"
+
+#include "app/core/Prompts.h"
+#include "wordsets/dialogs/WordSetProgressDialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString exportTitle = QStringLiteral("Export Words");
+const QList<WordSetFormat> exportFormats{WordSetFormat::Ifl, WordSetFormat::Csv, WordSetFormat::Tsv, WordSetFormat::Kvtml};
+
+} // namespace
+
+WordSetExportDialog::WordSetExportDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("WordSetExportDialog"));
+    setWindowTitle(exportTitle);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Topics to export:"), this));
+    m_topics = new QListWidget(this);
+    m_topics->setObjectName(QStringLiteral("topicsList"));
+    for (const QString& topic : notebookTopicNames()) {
+        auto* item = new QListWidgetItem(topic, m_topics);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+    }
+    layout->addWidget(m_topics);
+    auto* all = new QHBoxLayout;
+    auto* selectAll = new QPushButton(QStringLiteral("All"), this);
+    auto* selectNone = new QPushButton(QStringLiteral("None"), this);
+    all->addWidget(selectAll);
+    all->addWidget(selectNone);
+    all->addStretch();
+    layout->addLayout(all);
+    connect(selectAll, &QPushButton::clicked, this, [this] {
+        for (int i = 0; i < m_topics->count(); ++i)
+            m_topics->item(i)->setCheckState(Qt::Checked);
+    });
+    connect(selectNone, &QPushButton::clicked, this, [this] {
+        for (int i = 0; i < m_topics->count(); ++i)
+            m_topics->item(i)->setCheckState(Qt::Unchecked);
+    });
+    connect(m_topics, &QListWidget::itemChanged, this, &WordSetExportDialog::updateButtons);
+
+    auto* form = new QFormLayout;
+    m_format = new QComboBox(this);
+    m_format->setObjectName(QStringLiteral("formatBox"));
+    for (WordSetFormat f : exportFormats)
+        m_format->addItem(exportFileFilter(f));
+    form->addRow(QStringLiteral("Kind of file:"), m_format);
+    auto* fileRow = new QHBoxLayout;
+    m_path = new QLineEdit(QDir::home().filePath(QStringLiteral("Glossaroo words.ifl")), this);
+    m_path->setObjectName(QStringLiteral("fileEdit"));
+    auto* browse = new QPushButton(QStringLiteral("Browse..."), this);
+    browse->setObjectName(QStringLiteral("browseButton"));
+    fileRow->addWidget(m_path);
+    fileRow->addWidget(browse);
+    form->addRow(QStringLiteral("File:"), fileRow);
+    layout->addLayout(form);
+    connect(browse, &QPushButton::clicked, this, &WordSetExportDialog::browse);
+    connect(m_format, &QComboBox::currentIndexChanged, this, &WordSetExportDialog::formatChanged);
+    connect(m_path, &QLineEdit::textChanged, this, &WordSetExportDialog::updateButtons);
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("Export"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("exportButton"));
+    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("cancelButton"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    resize(460, 480);
+    updateButtons();
+}
+
+QStringList WordSetExportDialog::chosenTopics() const
+{
+    QStringList topics;
+    for (int i = 0; i < m_topics->count(); ++i) {
+        if (m_topics->item(i)->checkState() == Qt::Checked)
+            topics.append(m_topics->item(i)->text());
+    }
+    return topics;
+}
+
+WordSetFormat WordSetExportDialog::format() const
+{
+    return exportFormats.value(m_format->currentIndex(), WordSetFormat::Ifl);
+}
+
+QString WordSetExportDialog::filePath() const
+{
+    return m_path->text().trimmed();
+}
+
+void WordSetExportDialog::setFilePath(const QString& path)
+{
+    m_path->setText(path);
+}
+
+void WordSetExportDialog::setFormat(WordSetFormat format)
+{
+    m_format->setCurrentIndex(static_cast<int>(exportFormats.indexOf(format)));
+}
+
+void WordSetExportDialog::setTopicChecked(const QString& topic, bool checked)
+{
+    for (int i = 0; i < m_topics->count(); ++i) {
+        if (m_topics->item(i)->text() == topic)
+            m_topics->item(i)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void WordSetExportDialog::browse()
+{
+    const QString path = prompts().saveFile(this, QStringLiteral("Export the words as..."), filePath(), exportFileFilter(format()));
+    if (!path.isEmpty())
+        m_path->setText(path);
+}
+
+void WordSetExportDialog::formatChanged()
+{
+    const QFileInfo info(filePath());
+    if (!info.fileName().isEmpty())
+        m_path->setText(info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + formatExtension(format())));
+}
+
+void WordSetExportDialog::updateButtons()
+{
+    if (auto* button = findChild<QPushButton*>(QStringLiteral("exportButton")))
+        button->setEnabled(!chosenTopics().isEmpty() && !QFileInfo(filePath()).fileName().isEmpty());
+}
+
+bool runWordSetExport(const QString& path, WordSetFormat format, const QStringList& topics, QWidget* parent)
+{
+    WordSetExport job(path, format, topics);
+    WordSetProgressDialog progress(job, exportTitle, parent);
+    if (!progress.run()) {
+        if (!job.cancelled())
+            showMessage(job.error(), PromptIcon::Warning, PromptButtons::Ok, parent);
+        return false;
+    }
+    showMessage(QStringLiteral("%1 words in %2 topics were written to %3.")
+                    .arg(job.wordCount())
+                    .arg(topics.size())
+                    .arg(QDir::toNativeSeparators(path)),
+                PromptIcon::Information, PromptButtons::Ok, parent);
+    return true;
+}
+
+bool exportWordSet(QWidget* parent)
+{
+    WordSetExportDialog dialog(parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    QString path = dialog.filePath();
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + formatExtension(dialog.format());
+    if (QFileInfo::exists(path)
+        && showMessage(QStringLiteral("%1 already exists. Replace it?").arg(QDir::toNativeSeparators(path)),
+                       PromptIcon::Question, PromptButtons::YesNo, parent) != PromptAnswer::Yes)
+        return false;
+    return runWordSetExport(path, dialog.format(), dialog.chosenTopics(), parent);
+}
