@@ -13,6 +13,10 @@
 #include <QSqlError>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QThread>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -312,12 +316,18 @@ QString WordSetImport::writePicture(const WordStruct& word, const QString& setNa
         fail(QStringLiteral("The picture name %1 is not allowed.").arg(name));
         return QString();
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // Written without a sync each: one sync of the folder's file system
+    // before the rows are committed makes them all durable at once.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         fail(QStringLiteral("The picture %1 could not be written: %2").arg(path, file.errorString()));
         return QString();
     }
     m_writtenPictures.append(name);
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        fail(QStringLiteral("The picture %1 could not be written: %2").arg(path, file.errorString()));
+        return QString();
+    }
     return name;
 }
 
@@ -392,6 +402,16 @@ bool WordSetImport::commit()
 {
     m_insert = QSqlQuery();
     m_update = QSqlQuery();
+    if (!m_writtenPictures.isEmpty()) {
+        const int folder = ::open(QFile::encodeName(imageFolderPath()).constData(), O_RDONLY | O_DIRECTORY);
+        const bool synced = folder >= 0 && ::syncfs(folder) == 0;
+        if (folder >= 0)
+            ::close(folder);
+        if (!synced) {
+            fail(QStringLiteral("The pictures could not be saved to disk: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+            return false;
+        }
+    }
     QSqlDatabase db = dbConnection();
     if (!db.commit()) {
         fail(databaseErrorText({databaseError(db.lastError())}, importCaller));
