@@ -17,6 +17,7 @@
 #include "wordsets/dialogs/WordSetImportDialog.h"
 #include "wordsets/dialogs/WordSetProgressDialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -113,6 +114,8 @@ private Q_SLOTS:
     void newerFormatIsRefusedWithUpdateAdvice();
     void previewDialogMapsColumnsAndCounts();
     void progressDialogCancelLeavesNotebookAsItWas();
+    void pictureNamesStayInsideTheImageFolder();
+    void wholeImportFromTheFileChoice();
 
 private:
     QTemporaryDir m_files;
@@ -514,6 +517,61 @@ void TestWordSets::progressDialogCancelLeavesNotebookAsItWas()
     QVERIFY(import.cancelled());
     QCOMPARE(folder.rows(allWords), before);
     QCOMPARE(folder.rows(QStringLiteral("SELECT COUNT(*) FROM Topics WHERE topicName = 'Big'")), QStringList{"0"});
+}
+
+void TestWordSets::pictureNamesStayInsideTheImageFolder()
+{
+    TestProgramFolder folder(QStringLiteral("notebook-empty.sql"));
+    const QString path = m_files.filePath(QStringLiteral("names.ifl"));
+    QVERIFY(writeIfl(path, R"({"topics": [{"name": "T", "words": [
+        {"number": 7, "name": "../../up", "picture": "pictures/p.png"},
+        {"number": 8, "name": "a\\b:c*?", "picture": "pictures/p.png"}]}]})",
+                     1, {{QStringLiteral("pictures/p.png"), picture("PNG", 8, 8, Qt::cyan)}}));
+    QCOMPARE(importFile(path), QString());
+    QCOMPARE(folder.rows(QStringLiteral("SELECT name, pict FROM Words ORDER BY wordnumber")),
+             (QStringList{"../../up|.._.._up7.bmp", "a\\b:c*?|a_b_c__8.bmp"}));
+    QCOMPARE(QDir(folder.imagePath()).entryList(QDir::Files | QDir::Hidden), (QStringList{".._.._up7.bmp", "a_b_c__8.bmp"}));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// The learner's way: the file choice, the preview's Import button, the
+// progress windows, and the closing message; a bad file gets its message.
+void TestWordSets::wholeImportFromTheFileChoice()
+{
+    TestProgramFolder folder(QStringLiteral("small.sql"));
+    TestPrompts prompts;
+    const QString path = m_files.filePath(QStringLiteral("class.tsv"));
+    writeFile(path, "Word\tMeaning\tTopic\nbread\tnew bread\tFood\nkite\ta toy that flies\tToys\n");
+    prompts.fileAnswers.enqueue(path);
+    bool pressed = false;
+    std::function<void()> pressImport = [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* preview = qobject_cast<WordSetImportDialog*>(w); preview && preview->isVisible()) {
+                QCOMPARE(preview->preview().present, 1);
+                QTest::mouseClick(preview->findChild<QPushButton*>(QStringLiteral("importButton")), Qt::LeftButton);
+                pressed = true;
+                return;
+            }
+        }
+        QTimer::singleShot(10, pressImport);
+    };
+    QTimer::singleShot(0, pressImport);
+    QVERIFY(importWordSet());
+    QVERIFY(pressed);
+    QCOMPARE(mainProgram().importFileName, path);
+    QCOMPARE(prompts.records.first().title, QStringLiteral("Choose a Glossaroo Word ( IFL ) file to Import..."));
+    QCOMPARE(prompts.messages().last(),
+             QStringLiteral("1 words were imported from class.tsv.\n1 words the notebook already had were skipped."));
+    QCOMPARE(folder.rows(QStringLiteral("SELECT topic, meaning FROM Words WHERE name IN ('bread', 'kite') ORDER BY name")),
+             (QStringList{"Food|a food made from flour and water", "Toys|a toy that flies"}));
+    QVERIFY(mainProgram().topicsChanged);
+
+    const QString bad = m_files.filePath(QStringLiteral("broken.apkg"));
+    writeFile(bad, "PK\x03\x04 not really");
+    prompts.fileAnswers.enqueue(bad);
+    QVERIFY(!importWordSet());
+    QVERIFY2(prompts.messages().last().startsWith(QStringLiteral("broken.apkg is not a file this program can read")),
+             qPrintable(prompts.messages().last()));
 }
 
 QTEST_MAIN(TestWordSets)
