@@ -4,6 +4,8 @@
 #include "app/core/Prompts.h"
 #include "app/core/Settings.h"
 #include "launch/OptionsWidgets.h"
+#include "wordsets/dialogs/WordSetExportDialog.h"
+#include "wordsets/dialogs/WordSetImportDialog.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -191,17 +193,17 @@ void OptionsGeneralTab::checkHotlistMax()
 
 void OptionsGeneralTab::importButton_Click()
 {
+    // The file choice records the file in importFileName; the preview and
+    // the import follow.
+    importWordSet(window());
     MainProgram& mp = mainProgram();
-    mp.importFileName.clear();
-    mp.importFileName = prompts().openFile(window(), QStringLiteral("Choose a Glossaroo Word ( IFL ) file to Import..."),
-                                           QDir::currentPath(), QStringLiteral("Import (*.ifl)"));
     if (!mp.importFileName.isEmpty())
         exportButton->setEnabled(mp.pipWindowState != pipWindowEmpty);
 }
 
 void OptionsGeneralTab::exportButton_Click()
 {
-    // Word sets are not written yet.
+    exportWordSet(window());
 }
 
 bool OptionsGeneralTab::eventFilter(QObject* watched, QEvent* event)

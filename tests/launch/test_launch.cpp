@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
@@ -720,16 +721,31 @@ void TestLaunch::importRecordsTheFile()
     MainProgram& mp = mainProgram();
     mp.importFileName = QStringLiteral("old.ifl");
     PipOptions options;
-    prompts->fileAnswers.enqueue(QStringLiteral("/tmp/words.ifl"));
+    const QString missing = folder->path() + QStringLiteral("/words.ifl");
+    prompts->fileAnswers.enqueue(missing);
     click(&options, "importButton");
-    QCOMPARE(mp.importFileName, QStringLiteral("/tmp/words.ifl"));
-    QCOMPARE(prompts->records.last().title, QStringLiteral("Choose a Glossaroo Word ( IFL ) file to Import..."));
+    QCOMPARE(mp.importFileName, missing);
+    QCOMPARE(prompts->records.first().title, QStringLiteral("Choose a Glossaroo Word ( IFL ) file to Import..."));
+    QCOMPARE(prompts->messages().last(), QStringLiteral("words.ifl does not exist."));
     click(&options, "importButton"); // cancelled
     QCOMPARE(mp.importFileName, QString());
+    QCOMPARE(prompts->records.size(), 3);
+
+    // Export opens the export choices; closing them writes nothing.
     const QString before = folder->settingsText();
+    bool shown = false;
+    QTimer::singleShot(0, &options, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String("WordSetExportDialog") && w->isVisible()) {
+                shown = true;
+                static_cast<QDialog*>(w)->reject();
+            }
+        }
+    });
     click(&options, "exportButton");
+    QVERIFY(shown);
     QCOMPARE(folder->settingsText(), before);
-    QCOMPARE(prompts->records.size(), 2);
+    QCOMPARE(prompts->records.size(), 3);
 }
 
 void TestLaunch::hotlistMaxOnLeaving_data()
