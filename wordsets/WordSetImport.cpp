@@ -195,8 +195,14 @@ bool WordSetImport::step(int budgetMs)
             if ((m_next & 31) == 0 && timer.elapsed() >= budgetMs)
                 return true;
         }
-        m_phase = Phase::Commit;
+        m_phase = Phase::Sync;
         m_stage = QStringLiteral("Saving...");
+        return true;
+    case Phase::Sync:
+        // Apart from the commit, so the window gets its turn between the two.
+        if (!syncPictures())
+            return false;
+        m_phase = Phase::Commit;
         return true;
     case Phase::Commit:
         commit();
@@ -398,10 +404,8 @@ bool WordSetImport::importWord(const WordSetWord& item)
     return true;
 }
 
-bool WordSetImport::commit()
+bool WordSetImport::syncPictures()
 {
-    m_insert = QSqlQuery();
-    m_update = QSqlQuery();
     if (!m_writtenPictures.isEmpty()) {
         const int folder = ::open(QFile::encodeName(imageFolderPath()).constData(), O_RDONLY | O_DIRECTORY);
         const bool synced = folder >= 0 && ::syncfs(folder) == 0;
@@ -412,6 +416,13 @@ bool WordSetImport::commit()
             return false;
         }
     }
+    return true;
+}
+
+bool WordSetImport::commit()
+{
+    m_insert = QSqlQuery();
+    m_update = QSqlQuery();
     QSqlDatabase db = dbConnection();
     if (!db.commit()) {
         fail(databaseErrorText({databaseError(db.lastError())}, importCaller));

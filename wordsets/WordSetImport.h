@@ -62,7 +62,7 @@ public:
     QStringList notes() const { return m_notes; }
 
 private:
-    enum class Phase { Backup, Begin, Topics, Words, Commit, Done };
+    enum class Phase { Backup, Begin, Topics, Words, Sync, Commit, Done };
     struct Existing
     {
         int number = 0;
@@ -72,6 +72,7 @@ private:
     bool begin();
     bool insertTopics();
     bool importWord(const WordSetWord& item);
+    bool syncPictures();
     bool commit();
     void fail(const QString& message);
     void undo();
