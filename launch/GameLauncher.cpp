@@ -7,90 +7,76 @@
 #include "games/vozizavev/VoziZavevGame.h"
 #include "launch/GameStartDialog.h"
 #include "launch/PipOptions.h"
+#include "store/GameWords.h"
 
-#include <QApplication>
-#include <QPointer>
 #include <QWidget>
 
 namespace {
 
-GameWindowFactory& factory()
+// A game window whose outcomes reach the launcher's listeners.
+template <class Window>
+GameLauncher::WindowFactory windowOf()
 {
-    static GameWindowFactory current;
-    return current;
+    return [](QVector<WordStruct> words) -> QWidget* {
+        auto* window = new Window(std::move(words));
+        QObject::connect(window, &Window::wordOutcome, &gameLauncher(), &GameLauncher::wordOutcome);
+        return window;
+    };
+}
+
+GameLauncher::Game game(const char* name, const char* windowName, GameLauncher::WindowFactory create)
+{
+    const QString gameName = QLatin1String(name);
+    return {gameName, QLatin1String(windowName), QStringLiteral(":/icons/") + gameName + QStringLiteral("Icon.svg"),
+            std::move(create), nullptr};
 }
 
 } // namespace
 
-QStringList gameNames()
+GameLauncher::GameLauncher()
+    : m_games{game("Memory", "MemoryGame", windowOf<MemoryGame>()),
+              game("VoziZavev", "VoziZavevGame", windowOf<VoziZavevGame>()),
+              game("PicBlank", "picBlankGame", windowOf<picBlankGame>()),
+              game("FillBlank", "FillBlankGame", windowOf<FillBlankGame>())}
 {
-    return {QStringLiteral("Memory"), QStringLiteral("VoziZavev"), QStringLiteral("PicBlank"),
-            QStringLiteral("FillBlank")};
+    qRegisterMetaType<WordOutcome>();
 }
 
-QString gameWindowName(const QString& gameName)
+GameLauncher& GameLauncher::instance()
 {
-    if (gameName == QLatin1String("VoziZavev"))
-        return QStringLiteral("VoziZavevGame");
-    if (gameName == QLatin1String("Memory"))
-        return QStringLiteral("MemoryGame");
-    if (gameName == QLatin1String("PicBlank"))
-        return QStringLiteral("picBlankGame");
-    if (gameName == QLatin1String("FillBlank"))
-        return QStringLiteral("FillBlankGame");
-    return QString();
+    static GameLauncher launcher;
+    return launcher;
 }
 
-QIcon gameIcon(const QString& gameName)
+const GameLauncher::Game* GameLauncher::find(const QString& gameName) const
 {
-    if (gameWindowName(gameName).isEmpty())
-        return QIcon();
-    return QIcon(QStringLiteral(":/icons/") + gameName + QStringLiteral("Icon.svg"));
-}
-
-QWidget* createGameWindow(const QString& gameName)
-{
-    if (gameName == QLatin1String("VoziZavev"))
-        return new VoziZavevGame();
-    if (gameName == QLatin1String("Memory"))
-        return new MemoryGame();
-    if (gameName == QLatin1String("PicBlank"))
-        return new picBlankGame();
-    if (gameName == QLatin1String("FillBlank"))
-        return new FillBlankGame();
-    return nullptr;
-}
-
-void setGameWindowFactory(GameWindowFactory replacement)
-{
-    factory() = std::move(replacement);
-}
-
-QWidget* openGameWindow(const QString& gameName)
-{
-    const QString windowName = gameWindowName(gameName);
-    if (windowName.isEmpty())
-        return nullptr;
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget* w : windows) {
-        // A window that was closed is deleted later; it no longer counts.
-        if (w->objectName() == windowName && w->isVisible())
-            return w;
+    for (const Game& game : m_games) {
+        if (game.name == gameName)
+            return &game;
     }
     return nullptr;
 }
 
-void closeGameWindow(const QString& gameName)
+GameLauncher::Game* GameLauncher::findGame(const QString& gameName)
 {
-    if (QWidget* w = openGameWindow(gameName))
-        w->close();
+    return const_cast<Game*>(std::as_const(*this).find(gameName));
 }
 
-QWidget* showGameWindow(const QString& gameName, bool modal)
+QWidget* GameLauncher::openWindow(const QString& gameName) const
 {
-    if (gameWindowName(gameName).isEmpty())
+    const Game* game = find(gameName);
+    // A window that was closed is deleted later; it no longer counts.
+    if (!game || !game->window || !game->window->isVisible())
         return nullptr;
-    QWidget* window = openGameWindow(gameName);
+    return game->window;
+}
+
+QWidget* GameLauncher::show(const QString& gameName, bool modal)
+{
+    Game* game = findGame(gameName);
+    if (!game)
+        return nullptr;
+    QWidget* window = openWindow(gameName);
     if (window) {
         const Qt::WindowModality wanted = modal ? Qt::ApplicationModal : Qt::NonModal;
         if (window->windowModality() != wanted) {
@@ -103,9 +89,17 @@ QWidget* showGameWindow(const QString& gameName, bool modal)
         window->activateWindow();
         return window;
     }
-    window = factory() ? factory()(gameName) : createGameWindow(gameName);
+    if (m_testFactory) {
+        window = m_testFactory(gameName);
+    } else {
+        auto words = loadGameWords(mainProgram().wordSource);
+        if (!words)
+            return nullptr; // the database error has been shown
+        window = game->create(std::move(*words));
+    }
     if (!window)
         return nullptr;
+    game->window = window;
     if (modal)
         window->setWindowModality(Qt::ApplicationModal);
     window->show();
@@ -113,6 +107,59 @@ QWidget* showGameWindow(const QString& gameName, bool modal)
     window->raise();
     window->activateWindow();
     return window;
+}
+
+void GameLauncher::setDefaultGame(const QString& gameName)
+{
+    mainProgram().defaultGame = gameName;
+    Q_EMIT defaultGameChanged(gameName);
+}
+
+QStringList gameNames()
+{
+    QStringList names;
+    for (const GameLauncher::Game& game : gameLauncher().games())
+        names.append(game.name);
+    return names;
+}
+
+QString gameWindowName(const QString& gameName)
+{
+    const GameLauncher::Game* game = gameLauncher().find(gameName);
+    return game ? game->windowName : QString();
+}
+
+QIcon gameIcon(const QString& gameName)
+{
+    const GameLauncher::Game* game = gameLauncher().find(gameName);
+    return game ? QIcon(game->iconPath) : QIcon();
+}
+
+QWidget* createGameWindow(const QString& gameName, QVector<WordStruct> words)
+{
+    const GameLauncher::Game* game = gameLauncher().find(gameName);
+    return game ? game->create(std::move(words)) : nullptr;
+}
+
+void setGameWindowFactory(GameLauncher::TestFactory factory)
+{
+    gameLauncher().setTestFactory(std::move(factory));
+}
+
+QWidget* openGameWindow(const QString& gameName)
+{
+    return gameLauncher().openWindow(gameName);
+}
+
+void closeGameWindow(const QString& gameName)
+{
+    if (QWidget* w = openGameWindow(gameName))
+        w->close();
+}
+
+QWidget* showGameWindow(const QString& gameName, bool modal)
+{
+    return gameLauncher().show(gameName, modal);
 }
 
 void startDefaultGame(QWidget* parent)
@@ -128,23 +175,28 @@ void startDefaultGame(QWidget* parent)
 
 void chooseGame(const QString& gameName, QWidget* parent)
 {
-    MainProgram& mp = mainProgram();
-    mp.defaultGame = gameName;
-    if (mp.defaultGameChanged)
-        mp.defaultGameChanged();
+    gameLauncher().setDefaultGame(gameName);
     startDefaultGame(parent);
 }
 
+namespace {
+
+void runOptions(const QString& caller, QWidget* parent)
+{
+    mainProgram().optionsCaller = caller;
+    PipOptions dialog(parent);
+    QObject::connect(&dialog, &PipOptions::settingsApplied, &gameLauncher(), &GameLauncher::settingsApplied);
+    dialog.exec();
+}
+
+} // namespace
+
 void showOptions(QWidget* parent)
 {
-    mainProgram().optionsCaller = QStringLiteral("PipWindow");
-    PipOptions dialog(parent);
-    dialog.exec();
+    runOptions(QStringLiteral("PipWindow"), parent);
 }
 
 void showGameOptions(const QString& gameName, QWidget* parent)
 {
-    mainProgram().optionsCaller = gameName;
-    PipOptions dialog(parent);
-    dialog.exec();
+    runOptions(gameName, parent);
 }

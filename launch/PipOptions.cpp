@@ -135,10 +135,7 @@ void PipOptions::applyOptions()
     generalTab->apply(batch);
     gamesTab->save(batch);
     batch.commit();
-    // The notebook follows at once: its delete and hotlist buttons.
-    MainProgram& mp = mainProgram();
-    if (mp.settingsApplied)
-        mp.settingsApplied();
+    Q_EMIT settingsApplied();
 }
 
 void PipOptions::cmdOK_Click()

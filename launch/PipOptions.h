@@ -24,6 +24,12 @@ public:
 
     void applyOptions();
 
+Q_SIGNALS:
+    // Changed settings were applied (Apply or OK): the notebook's delete and
+    // hotlist buttons follow them at once.
+    void settingsApplied();
+
+public:
     // The Memory colour of cmdColour(index) (0..3, 5, 6) and the PicBlank
     // pattern colour, as the settings file holds colours.
     int colourButtonValue(int index) const;

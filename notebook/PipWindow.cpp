@@ -101,8 +101,6 @@ PipWindow::~PipWindow()
 {
     MainProgram& mp = mainProgram();
     mp.confirmLeaveEdit = nullptr;
-    mp.settingsApplied = nullptr;
-    mp.defaultGameChanged = nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -302,8 +300,8 @@ void PipWindow::installHooks()
 {
     MainProgram& mp = mainProgram();
     mp.confirmLeaveEdit = [this] { return confirmLeaveEdit(); };
-    mp.settingsApplied = [this] { settingsApplied(); };
-    mp.defaultGameChanged = [this] { setdefaultgame(mainProgram().defaultGame); };
+    connect(&gameLauncher(), &GameLauncher::settingsApplied, this, &PipWindow::settingsApplied);
+    connect(&gameLauncher(), &GameLauncher::defaultGameChanged, this, &PipWindow::setdefaultgame);
 }
 
 QAction* PipWindow::button(const QString& key) const

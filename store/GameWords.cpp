@@ -18,10 +18,9 @@ void readGameWordRow(const QSqlQuery& query, WordStruct& word)
     readWordColumns(query, word, false);
 }
 
-bool loadGameWords(int source)
+std::optional<QVector<WordStruct>> loadGameWords(int source)
 {
-    MainProgram& mp = mainProgram();
-    mp.gameWords.clear();
+    const MainProgram& mp = mainProgram();
     QSqlQuery query(dbConnection());
     query.setForwardOnly(true);
     if (source == 1) {
@@ -36,13 +35,14 @@ bool loadGameWords(int source)
     }
     if (!query.exec()) {
         reportDatabaseError(query.lastError(), QStringLiteral("utility.loadGameWords"));
-        return false;
+        return std::nullopt;
     }
+    QVector<WordStruct> words;
     const WordColumns columns(query.record());
     while (query.next()) {
         WordStruct word;
         readWordColumns(query, columns, word); // the game query has no note column
-        mp.gameWords.append(std::move(word));
+        words.append(std::move(word));
     }
-    return true;
+    return words;
 }

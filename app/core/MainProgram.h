@@ -23,7 +23,8 @@ public:
     bool databaseOpened = false;
     QString imageFolder; // absolute, ends with '/'
 
-    // Topics, words, hotlist, game words
+    // Topics, words, hotlist, where the game words come from (each game
+    // window gets its own list from the launcher)
     QVector<TopicStruct> topics;
     bool haveTopics = false;
     int currentTopic = 0;
@@ -32,7 +33,6 @@ public:
     WordStruct newWord;
     QVector<HotlistStruct> hotlist;
     int hotlistCount = 0;
-    QVector<WordStruct> gameWords;
     int wordSource = 0; // 0 hotlist, 1 current topic, 2 all topics
 
     // Copies of the general settings
@@ -67,12 +67,6 @@ public:
     std::function<bool()> confirmLeaveEdit;
     // Ends the program; tests replace it to see that the program would end.
     std::function<void()> endProcess;
-    // Called by the options dialog after it applied changed settings, so the
-    // notebook's delete and hotlist buttons follow them at once.
-    std::function<void()> settingsApplied;
-    // Called when a game or the options dialog changed the default game, so
-    // the notebook's games button follows it.
-    std::function<void()> defaultGameChanged;
 };
 
 inline MainProgram& mainProgram()

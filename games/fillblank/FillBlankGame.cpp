@@ -1,17 +1,15 @@
 #include "games/fillblank/FillBlankGame.h"
 
 #include "app/core/FatalError.h"
-#include "app/core/MainProgram.h"
 #include "app/core/Prompts.h"
 #include "app/core/Settings.h"
 #include "app/core/Speech.h"
 #include "app/core/TimeScale.h"
+#include "games/FittedText.h"
 #include "games/fillblank/FillBlankRules.h"
-#include "store/GameWords.h"
 #include "store/RandomSource.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,8 +77,9 @@ QString rgb(int red, int green, int blue)
 
 } // namespace
 
-FillBlankGame::FillBlankGame(QWidget* parent)
+FillBlankGame::FillBlankGame(QVector<WordStruct> gameWords, QWidget* parent)
     : QWidget(parent, Qt::Window)
+    , round(std::move(gameWords))
 {
     setObjectName(QStringLiteral("FillBlankGame"));
     setWindowTitle(QStringLiteral("FillBlank Game..."));
@@ -200,10 +199,6 @@ void FillBlankGame::Form_Activate()
     if (!firstActivation || closing)
         return;
     firstActivation = false;
-    loadGameWords(mainProgram().wordSource);
-    // Rounds draw from this copy: another game opened meanwhile refills the
-    // shared list (or empties it when it closes).
-    words = mainProgram().gameWords;
     loadFillBlankSettings();
     setStopLight(-1);
     lblSent->hide();
@@ -215,21 +210,30 @@ void FillBlankGame::loadFillBlankSettings()
 {
     chkTimed->setChecked(readFlag(setting::fillBlankTimed));
     timeLimit = readNumber(setting::fillBlankTime);
-    loadedWon = readNumber(setting::gamesWon);
-    loadedLost = readNumber(setting::gamesLost);
-    lblWon->setText(QString::number(loadedWon));
-    lblLost->setText(QString::number(loadedLost));
+    round.setStoredScore(readNumber(setting::gamesWon), readNumber(setting::gamesLost));
+    showScore();
+}
+
+void FillBlankGame::showScore()
+{
+    lblWon->setText(QString::number(round.won()));
+    lblLost->setText(QString::number(round.lost()));
+}
+
+void FillBlankGame::reportOutcomes()
+{
+    const QVector<WordOutcome> outcomes = round.takeOutcomes();
+    for (const WordOutcome& outcome : outcomes)
+        Q_EMIT wordOutcome(outcome);
 }
 
 void FillBlankGame::saveScore()
 {
     // The games of this window are added to the score as it is stored now,
     // so a score reset in the options while the window was open holds.
-    const auto save = [](const Setting& s, const QLabel* shown, int loaded) {
-        writeNumber(s, readNumber(s) + shown->text().toInt() - loaded);
-    };
-    save(setting::gamesWon, lblWon, loadedWon);
-    save(setting::gamesLost, lblLost, loadedLost);
+    const auto save = [](const Setting& s, int here) { writeNumber(s, readNumber(s) + here); };
+    save(setting::gamesWon, round.wonHere());
+    save(setting::gamesLost, round.lostHere());
 }
 
 void FillBlankGame::newRound()
@@ -240,9 +244,9 @@ void FillBlankGame::newRound()
     txtGuess->clear();
     cmdTry->setEnabled(true);
 
-    const RoundDraw draw = drawRoundWord(words, processRandom());
+    const RoundDraw draw = round.newRound(processRandom());
     for (const int index : draw.missingFromExample) {
-        showMessage(missingWordText(words.at(index)), PromptIcon::None, PromptButtons::Ok, this);
+        showMessage(missingWordText(round.words().at(index)), PromptIcon::None, PromptButtons::Ok, this);
         if (closing)
             return;
     }
@@ -250,11 +254,6 @@ void FillBlankGame::newRound()
         closeForNoWords();
         return;
     }
-    const WordStruct& word = words.at(draw.wordIndex);
-    answer = word.name;
-    answerSpeak = word.speak;
-    sentence = blankSentence(word.example, answer);
-
     showLights = true;
     lightPurpose = LightPurpose::StopLight;
     showStopLight(true);
@@ -263,7 +262,7 @@ void FillBlankGame::newRound()
 
 void FillBlankGame::closeForNoWords()
 {
-    const QString text = words.isEmpty()
+    const QString text = round.words().isEmpty()
         ? QStringLiteral("Sorry, you do not have any words to play the FillBlank game!")
         : QStringLiteral("Sorry, none of your words appears in its own example, so there is no sentence to fill in!");
     closing = true;
@@ -275,23 +274,12 @@ void FillBlankGame::closeForNoWords()
 
 void FillBlankGame::startGuessing()
 {
-    const QString shown = sentence.trimmed();
-    QFont font = lblSent->font();
-    int pixels = largestSentencePixels;
-    for (; pixels > smallestSentencePixels; --pixels) {
-        font.setPixelSize(pixels);
-        const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, lblSent->width(), 10000),
-                                                             Qt::TextWordWrap | Qt::AlignCenter, shown);
-        if (needed.height() <= lblSent->height() && needed.width() <= lblSent->width())
-            break;
-    }
-    font.setPixelSize(pixels);
-    lblSent->setFont(font);
-    lblSent->setText(shown);
+    setFittedText(lblSent, lblSent->font(), round.sentence().trimmed(), Qt::AlignCenter, largestSentencePixels,
+                  smallestSentencePixels);
     lblSent->show();
-    if (chkTimed->isChecked()) {
-        secondsLeft = timeLimit;
-        lblTime->setText(timeText(secondsLeft));
+    round.startGuessing(chkTimed->isChecked(), timeLimit);
+    if (round.clockRunning()) {
+        lblTime->setText(timeText(round.secondsLeft()));
         Timer1->start(scaledMs(tickMs));
     } else {
         lblTime->setText(QStringLiteral("Untimed"));
@@ -382,17 +370,18 @@ void FillBlankGame::Timer1_Timer()
         Timer1->stop();
         return;
     }
-    const int before = secondsLeft--;
-    if (before != 0) {
-        lblTime->setText(timeText(secondsLeft));
+    if (!round.tick()) {
+        lblTime->setText(timeText(round.secondsLeft()));
         return;
     }
     Timer1->stop();
+    reportOutcomes();
     const PromptAnswer goOn = showMessage(QStringLiteral("You lose!\nContinue anyway?"), PromptIcon::None,
                                           PromptButtons::YesNo, this);
     if (closing)
         return;
-    addOne(lblLost);
+    round.countTimeOut();
+    showScore();
     if (goOn == PromptAnswer::No)
         close();
     else
@@ -406,20 +395,19 @@ void FillBlankGame::cmdTry_Click()
     if (closing || !cmdTry->isVisible() || !cmdTry->isEnabled())
         return;
     const QString guess = txtGuess->text();
-    if (isCorrectGuess(guess, answer)) {
-        if (secondsLeft == -1) {
+    const FillBlankRound::Try result = round.tryGuess(guess);
+    reportOutcomes();
+    if (result != FillBlankRound::Try::Wrong) {
+        if (result == FillBlankRound::Try::Late) {
             showMessage(QStringLiteral("Took you long enough"), PromptIcon::None, PromptButtons::Ok, this);
-            // Only the answer to the round that ran out is late; later
-            // untimed rounds count again.
-            secondsLeft = 0;
         } else {
             Timer1->stop();
             showMessage(QStringLiteral("Correct!"), PromptIcon::None, PromptButtons::Ok, this);
-            addOne(lblWon);
+            showScore();
         }
         if (closing)
             return;
-        speak(answerSpeak.isEmpty() ? answer.toLower() : answerSpeak);
+        speak(round.spokenAnswer());
         txtGuess->clear();
         cmdTry->setEnabled(false);
         showLights = false;
@@ -428,11 +416,11 @@ void FillBlankGame::cmdTry_Click()
         Timer2->start(scaledMs(tickMs));
         return;
     }
-    txtGuess->setText(correctBeginning(guess, answer));
+    txtGuess->setText(correctBeginning(guess, round.word().name));
     showMessage(QStringLiteral("Try again"), PromptIcon::None, PromptButtons::Ok, this);
     if (closing)
         return;
-    addOne(lblLost);
+    showScore();
     txtGuess->setFocus();
     txtGuess->end(false);
 }
@@ -441,10 +429,10 @@ void FillBlankGame::cmdNewGame_Click()
 {
     if (closing)
         return;
-    if (Timer1->isActive()) {
-        Timer1->stop();
-        addOne(lblLost);
-    }
+    Timer1->stop();
+    round.abandon();
+    reportOutcomes();
+    showScore();
     newRound();
 }
 
@@ -452,8 +440,9 @@ void FillBlankGame::cmdCancel_Click()
 {
     if (closing)
         return;
-    if (Timer1->isActive())
-        addOne(lblLost);
+    round.abandon();
+    reportOutcomes();
+    showScore();
     saveScore();
     closing = true;
     Timer1->stop();
@@ -487,7 +476,3 @@ void FillBlankGame::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void FillBlankGame::addOne(QLabel* count)
-{
-    count->setText(QString::number(count->text().toInt() + 1));
-}

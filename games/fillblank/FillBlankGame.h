@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/WordOutcome.h"
+#include "games/fillblank/FillBlankRound.h"
 #include "store/WordStruct.h"
 
 #include <QString>
@@ -21,8 +23,10 @@ class QTimer;
 // tick, so the window can be closed at any moment.
 class FillBlankGame : public QWidget
 {
+    Q_OBJECT
 public:
-    explicit FillBlankGame(QWidget* parent = nullptr);
+    // Plays on words, the game word list the launcher read for it.
+    explicit FillBlankGame(QVector<WordStruct> words = {}, QWidget* parent = nullptr);
     ~FillBlankGame() override;
 
     void newRound();
@@ -39,6 +43,9 @@ public:
     void Timer1_Timer();
     void Timer2_Timer();
 
+Q_SIGNALS:
+    void wordOutcome(const WordOutcome& outcome);
+
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -54,7 +61,9 @@ private:
     void closeForNoWords();
     void setLamp(int lamp, int red, int green, int blue);
     void setReady(const QString& text, int red, int green, int blue);
-    static void addOne(QLabel* count);
+    void showScore();
+    // Passes on what the round reported.
+    void reportOutcomes();
 
     QLabel* lblSent = nullptr;
     QLabel* guessLabel = nullptr;
@@ -72,22 +81,12 @@ private:
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
 
-    // The game words as read when the window was first activated.
-    QVector<WordStruct> words;
+    // The words, the round in play and the score.
+    FillBlankRound round;
     bool firstActivation = true;
-    // The round's word as stored. Blanks and guesses are matched against it
-    // without regard to case, never against its capitals: those can be longer
-    // than the word ("straße" gives "STRASSE") and would not be found in the
-    // example.
-    QString answer;
-    QString answerSpeak;
-    QString sentence;
     bool closing = false;
-    int secondsLeft = 0;
     int lightStep = 0;
     int timeLimit = 10;
-    int loadedWon = 0;  // the stored score when the window opened
-    int loadedLost = 0;
     bool showLights = false;
     LightPurpose lightPurpose = LightPurpose::StopLight;
 };

@@ -1,18 +1,18 @@
 #include "games/memory/MemoryGame.h"
 
 #include "app/core/FatalError.h"
-#include "app/core/MainProgram.h"
 #include "app/core/ProgramFolder.h"
 #include "app/core/Prompts.h"
 #include "app/core/Speech.h"
 #include "app/core/TimeScale.h"
+#include "games/FittedText.h"
+#include "games/memory/MemoryStopLight.h"
 #include "games/memory/MemoryTileFace.h"
-#include "store/GameWords.h"
+#include "games/memory/TileWipe.h"
 #include "store/PictureFolder.h"
 #include "store/RandomSource.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QImageReader>
 #include <QLabel>
@@ -30,11 +30,6 @@ constexpr QSize backgroundSize(601, 576);
 constexpr QColor windowColour(192, 144, 80);
 constexpr QColor columnLineColour(255, 192, 128);
 constexpr int columnLineWidth = 2;
-constexpr QRect housingRect(42, 61, 55, 135);
-constexpr int lampSize = 34;
-constexpr int lampLeft = 53;
-constexpr int lampTops[3] = {75, 115, 156};
-constexpr QRect readyRect(28, 195, 82, 16);
 constexpr QRect newGamesRect(13, 538, 80, 32);
 constexpr QRect quitRect(114, 538, 80, 32);
 constexpr QSize buttonIconSize(16, 16);
@@ -47,25 +42,11 @@ constexpr int previewStepMs = 3000;
 constexpr int flyStepMs = 10;
 constexpr int flyStepPixels = 100;
 constexpr int flyMaxSteps = 200;
-constexpr int wipeStepMs = 20;
-constexpr int wipeSteps = 8;
 
 // Tile text: as large as reads well, smaller where a meaning or example would
 // not fit the tile otherwise.
 constexpr int largestTextPixels = 14;
 constexpr int smallestTextPixels = 9;
-
-// Lamp and label colours in the settings file's form (blue x 65536 + green x
-// 256 + red).
-constexpr qint64 lampRedLit = 255;
-constexpr qint64 lampRedDim = 64;
-constexpr qint64 lampYellowLit = 65535;
-constexpr qint64 lampYellowDim = 16448;
-constexpr qint64 lampGreenLit = 65280;
-constexpr qint64 lampGreenDim = 16384;
-constexpr int redLamp = 0;
-constexpr int yellowLamp = 1;
-constexpr int greenLamp = 2;
 
 const QString notEnoughWordsText =
     QStringLiteral("Sorry, you do not have enough words to play the memory game!");
@@ -92,8 +73,9 @@ QLabel* passiveLabel(QWidget* parent, const QString& name)
 
 } // namespace
 
-MemoryGame::MemoryGame(QWidget* parent)
+MemoryGame::MemoryGame(QVector<WordStruct> gameWords, QWidget* parent)
     : QWidget(parent, Qt::Window)
+    , words(std::move(gameWords))
 {
     setObjectName(QStringLiteral("MemoryGame"));
     setWindowTitle(QStringLiteral("Memory"));
@@ -113,16 +95,7 @@ void MemoryGame::buildControls()
     background->setGeometry(QRect(QPoint(0, 0), backgroundSize));
     background->setPixmap(QPixmap(QStringLiteral(":/games/memory/background.png")));
 
-    StopLightFrame = passiveLabel(this, QStringLiteral("StopLightFrame"));
-    StopLightFrame->setGeometry(housingRect);
-    StopLightFrame->setPixmap(QPixmap(QStringLiteral(":/games/memory/stoplight.png")));
-    for (int lamp = 0; lamp < 3; ++lamp) {
-        StopLight1[lamp] = passiveLabel(this, QStringLiteral("StopLight1_%1").arg(lamp));
-        StopLight1[lamp]->setGeometry(lampLeft, lampTops[lamp], lampSize, lampSize);
-    }
-    lblReady = passiveLabel(this, QStringLiteral("lblReady"));
-    lblReady->setGeometry(readyRect);
-    lblReady->setAlignment(Qt::AlignCenter);
+    stopLight = std::make_unique<MemoryStopLight>(this);
 
     cmdNewGames = new QPushButton(QIcon(QStringLiteral(":/games/memory/newgame.png")), QStringLiteral("New Game"), this);
     cmdNewGames->setObjectName(QStringLiteral("cmdNewGames"));
@@ -142,12 +115,7 @@ void MemoryGame::buildControls()
     setWindowColour(Line1, columnLineColour);
     Line1->hide();
 
-    for (QWidget*& cover : wipeCover) {
-        cover = new QWidget(this);
-        cover->setAttribute(Qt::WA_TransparentForMouseEvents);
-        cover->setAutoFillBackground(true);
-        cover->hide();
-    }
+    wipe = new TileWipe(this);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -156,8 +124,6 @@ void MemoryGame::buildControls()
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer3 = new QTimer(this);
     Timer3->setObjectName(QStringLiteral("Timer3"));
-    wipeTimer = new QTimer(this);
-    wipeTimer->setObjectName(QStringLiteral("wipeTimer"));
 
     connect(cmdNewGames, &QPushButton::clicked, this,
             [this] { guarded("MemoryGame.cmdNewGames_Click", [this] { cmdNewGames_Click(); }); });
@@ -166,7 +132,7 @@ void MemoryGame::buildControls()
     connect(Timer1, &QTimer::timeout, this, [this] { guarded("MemoryGame.Timer1_Timer", [this] { Timer1_Timer(); }); });
     connect(Timer2, &QTimer::timeout, this, [this] { guarded("MemoryGame.Timer2_Timer", [this] { Timer2_Timer(); }); });
     connect(Timer3, &QTimer::timeout, this, [this] { guarded("MemoryGame.Timer3_Timer", [this] { Timer3_Timer(); }); });
-    connect(wipeTimer, &QTimer::timeout, this, [this] { guarded("MemoryGame.wipeStep", [this] { wipeStep(); }); });
+    connect(wipe, &TileWipe::hidden, this, [this] { guarded("MemoryGame.endFailedTurn", [this] { endFailedTurn(); }); });
 
     // Tile 0 exists with the window; the others come with the first deal.
     createTile(0);
@@ -221,10 +187,6 @@ void MemoryGame::Form_Activate()
     if (!firstActivation || quitting)
         return;
     firstActivation = false;
-    loadGameWords(mainProgram().wordSource);
-    // The tiles point into this copy: another game opened meanwhile refills
-    // the shared list (or empties it when it closes).
-    words = mainProgram().gameWords;
     loadMemorySettings();
     setStopLight(-1);
     newMemoryGame();
@@ -240,10 +202,7 @@ void MemoryGame::stopPendingWork()
     Timer1->stop();
     Timer2->stop();
     Timer3->stop();
-    wipeTimer->stop();
-    wipeKind = WipeKind::None;
-    for (QWidget* cover : wipeCover)
-        cover->hide();
+    wipe->stop();
 }
 
 void MemoryGame::newMemoryGame()
@@ -255,8 +214,7 @@ void MemoryGame::newMemoryGame()
     stopPendingWork();
     cmdNewGames->setEnabled(true);
 
-    const int wordCount = static_cast<int>(words.size());
-    if (!board.deal(wordCount, processRandom())) {
+    if (!board.deal(words, processRandom())) {
         quitting = true;
         close();
         showMessage(notEnoughWordsText, PromptIcon::None, PromptButtons::Ok);
@@ -332,20 +290,9 @@ void MemoryGame::setHighlightColour(int tile)
 
 void MemoryGame::setTileText(int tile, const QString& text)
 {
-    QLabel* label = tiles[tile].Label1;
-    QFont font = label->font();
+    QFont font = tiles[tile].Label1->font();
     font.setBold(settings.boldText);
-    int pixels = largestTextPixels;
-    for (; pixels > smallestTextPixels; --pixels) {
-        font.setPixelSize(pixels);
-        const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, label->width(), 10000),
-                                                             Qt::TextWordWrap | Qt::AlignLeft, text);
-        if (needed.height() <= label->height() && needed.width() <= label->width())
-            break;
-    }
-    font.setPixelSize(pixels);
-    label->setFont(font);
-    label->setText(text);
+    setFittedText(tiles[tile].Label1, font, text, Qt::AlignLeft, largestTextPixels, smallestTextPixels);
 }
 
 void MemoryGame::setHolderColour(int tile, const QColor& colour)
@@ -441,54 +388,16 @@ void MemoryGame::syncEnabled()
         tiles[i].lblCard->setEnabled(board.isEnabled(i));
 }
 
-void MemoryGame::setLamp(int lamp, qint64 colourValue)
-{
-    StopLight1[lamp]->setStyleSheet(QStringLiteral("background-color: %1; border: 2px solid rgb(18, 18, 18);"
-                                                   " border-radius: %2px;")
-                                        .arg(cssColour(colourFromSetting(colourValue)))
-                                        .arg(lampSize / 2));
-}
-
 void MemoryGame::setStopLight(int state)
 {
-    const auto ready = [this](const QString& text, qint64 colourValue) {
-        lblReady->setText(text);
-        lblReady->setStyleSheet(QStringLiteral("background-color: black; color: %1; font-weight: bold; font-size: 12px;")
-                                    .arg(cssColour(colourFromSetting(colourValue))));
-    };
-    switch (state) {
-    case 2:
-        ready(QStringLiteral("Ready"), lampRedLit);
-        setLamp(redLamp, lampRedLit);
-        break;
-    case 1:
-        ready(QStringLiteral("Set"), lampYellowLit);
-        setLamp(redLamp, lampRedDim);
-        setLamp(yellowLamp, lampYellowLit);
-        break;
-    case 0:
-        ready(QStringLiteral("Go!"), lampGreenLit);
-        setLamp(yellowLamp, lampYellowDim);
-        setLamp(greenLamp, lampGreenLit);
-        break;
-    case -1:
+    if (state == -1)
         showStopLight(false);
-        ready(QStringLiteral("Ready"), lampRedLit);
-        setLamp(redLamp, lampRedLit);
-        setLamp(yellowLamp, lampYellowDim);
-        setLamp(greenLamp, lampGreenDim);
-        break;
-    default:
-        break;
-    }
+    stopLight->setState(state);
 }
 
 void MemoryGame::showStopLight(bool on)
 {
-    lblReady->setVisible(on);
-    for (QLabel* lamp : StopLight1)
-        lamp->setVisible(on);
-    StopLightFrame->setVisible(on);
+    stopLight->setVisible(on);
     cmdQuit->setVisible(!on);
     cmdNewGames->setVisible(!on);
 }
@@ -518,6 +427,8 @@ void MemoryGame::lblCard_Click(int index)
     showFaceUp(index, wordIndex, false);
     const MemoryBoard::Turn result = board.turn(index);
     syncEnabled();
+    for (const WordOutcome& outcome : board.takeOutcomes())
+        Q_EMIT wordOutcome(outcome);
 
     if (result == MemoryBoard::Turn::PairFailed) {
         colourPair(settings.badMatchTileFace);
@@ -590,67 +501,12 @@ void MemoryGame::Timer1_Timer()
 
 void MemoryGame::revealWipe(int tile)
 {
-    startWipe(WipeKind::Reveal, tile, -1, settings.hiddenTileFace);
+    wipe->start(TileWipe::Kind::Reveal, tiles[tile].lblCard->geometry(), QRect(), settings.hiddenTileFace);
 }
 
 void MemoryGame::hideWipe(int first, int second, const QColor& colour)
 {
-    startWipe(WipeKind::Hide, first, second, colour);
-}
-
-void MemoryGame::startWipe(WipeKind kind, int first, int second, const QColor& colour)
-{
-    // One wipe at a time: a reveal still running is simply finished.
-    if (wipeKind != WipeKind::None)
-        endWipe();
-    wipeKind = kind;
-    wipeTiles[0] = first;
-    wipeTiles[1] = second;
-    wipeStepCount = 0;
-    for (int k = 0; k < 2; ++k) {
-        if (wipeTiles[k] < 0)
-            continue;
-        setWindowColour(wipeCover[k], colour);
-        wipeCover[k]->setGeometry(tiles[wipeTiles[k]].lblCard->geometry());
-        if (kind == WipeKind::Hide)
-            wipeCover[k]->resize(0, wipeCover[k]->height());
-        wipeCover[k]->show();
-        wipeCover[k]->raise();
-    }
-    wipeTimer->start(scaledMs(wipeStepMs));
-}
-
-void MemoryGame::wipeStep()
-{
-    if (quitting || wipeKind == WipeKind::None) {
-        wipeTimer->stop();
-        return;
-    }
-    ++wipeStepCount;
-    if (wipeStepCount >= wipeSteps) {
-        endWipe();
-        return;
-    }
-    for (int k = 0; k < 2; ++k) {
-        if (wipeTiles[k] < 0)
-            continue;
-        const QRect face = tiles[wipeTiles[k]].lblCard->geometry();
-        const int covered = wipeKind == WipeKind::Reveal ? face.width() * (wipeSteps - wipeStepCount) / wipeSteps
-                                                         : face.width() * wipeStepCount / wipeSteps;
-        // A reveal uncovers the face from the left, a hide covers it from the right.
-        wipeCover[k]->setGeometry(face.right() + 1 - covered, face.top(), covered, face.height());
-    }
-}
-
-void MemoryGame::endWipe()
-{
-    const WipeKind kind = wipeKind;
-    wipeTimer->stop();
-    wipeKind = WipeKind::None;
-    for (QWidget* cover : wipeCover)
-        cover->hide();
-    if (kind == WipeKind::Hide)
-        endFailedTurn();
+    wipe->start(TileWipe::Kind::Hide, tiles[first].lblCard->geometry(), tiles[second].lblCard->geometry(), colour);
 }
 
 void MemoryGame::endFailedTurn()
@@ -667,8 +523,8 @@ void MemoryGame::endFailedTurn()
 
 void MemoryGame::gameOver()
 {
-    if (wipeKind == WipeKind::Reveal)
-        endWipe();
+    if (wipe->kind() == TileWipe::Kind::Reveal)
+        wipe->finish();
     showMessage(QStringLiteral("Game over"), PromptIcon::None, PromptButtons::Ok, this);
     if (quitting)
         return;
@@ -748,7 +604,6 @@ void MemoryGame::closeEvent(QCloseEvent* event)
 {
     quitting = true;
     stopPendingWork();
-    mainProgram().gameWords = {WordStruct()};
     // Tile 0 belongs to the window; the others go with the game.
     while (tiles.size() > 1) {
         const Tile t = tiles.takeLast();

@@ -2,15 +2,19 @@
 
 #include "games/memory/MemoryRules.h"
 #include "games/memory/MemorySettings.h"
+#include "games/WordOutcome.h"
 
 #include <QVector>
+#include <memory>
 #include <QWidget>
 
+class MemoryStopLight;
 class MemoryTileFace;
 class QFrame;
 class QLabel;
 class QPushButton;
 class QTimer;
+class TileWipe;
 
 // The Memory window: up to six words in the left column and their answers in
 // the right, shown for nine seconds under a "Ready", "Set", "Go!" stoplight
@@ -23,8 +27,10 @@ class QTimer;
 // pending, so it never touches the new tiles.
 class MemoryGame : public QWidget
 {
+    Q_OBJECT
 public:
-    explicit MemoryGame(QWidget* parent = nullptr);
+    // Plays on words, the game word list the launcher read for it.
+    explicit MemoryGame(QVector<WordStruct> words = {}, QWidget* parent = nullptr);
     ~MemoryGame() override;
 
     void newMemoryGame();
@@ -50,6 +56,9 @@ public:
     void Timer2_Timer();
     void Timer3_Timer();
 
+Q_SIGNALS:
+    void wordOutcome(const WordOutcome& outcome);
+
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -70,7 +79,6 @@ private:
         // the name instead and does not try again.
         bool pictureFailed = false;
     };
-    enum class WipeKind { None, Reveal, Hide };
 
     void buildControls();
     void createTile(int index);
@@ -84,28 +92,21 @@ private:
     void setHolderColour(int tile, const QColor& colour);
     void syncEnabled();
     void stopPendingWork();
-    void startWipe(WipeKind kind, int first, int second, const QColor& colour);
-    void wipeStep();
-    void endWipe();
     void endFailedTurn();
     void gameOver();
-    void setLamp(int lamp, qint64 colourValue);
     bool isOverTile(const QPoint& pos) const;
 
-    QLabel* StopLightFrame = nullptr;
-    QLabel* StopLight1[3] = {};
-    QLabel* lblReady = nullptr;
+    std::unique_ptr<MemoryStopLight> stopLight;
     QPushButton* cmdNewGames = nullptr;
     QPushButton* cmdQuit = nullptr;
     QFrame* Line1 = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
     QTimer* Timer3 = nullptr;
-    QTimer* wipeTimer = nullptr;
-    QWidget* wipeCover[2] = {};
+    TileWipe* wipe = nullptr;
 
     QVector<Tile> tiles;
-    // The game words as read when the window was first activated.
+    // The game words this window plays on; the tiles point into it.
     QVector<WordStruct> words;
     MemoryBoard board;
     MemorySettings settings;
@@ -114,9 +115,6 @@ private:
     bool quitting = false;
     int countdown = -1;
 
-    WipeKind wipeKind = WipeKind::None;
-    int wipeTiles[2] = {-1, -1};
-    int wipeStepCount = 0;
 
     int flyTile = 0;
     int flySteps = 0;

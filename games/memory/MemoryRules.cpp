@@ -129,7 +129,28 @@ bool MemoryBoard::deal(int wordCount, RandomSource& random)
     m_pairCount = m_pairsLeft = pairs;
     m_tags = m_wordColumnPicks + m_answerColumnPicks;
     m_enabled = QVector<bool>(tileCount(), true);
+    m_failedTurns = QVector<int>(wordCount, 0);
     return true;
+}
+
+bool MemoryBoard::deal(const QVector<WordStruct>& words, RandomSource& random)
+{
+    const bool dealt = deal(static_cast<int>(words.size()), random);
+    if (dealt)
+        m_words = words;
+    return dealt;
+}
+
+void MemoryBoard::report(int wordIndex, WordOutcome::Kind kind)
+{
+    if (wordIndex < 0 || wordIndex >= m_words.size())
+        return;
+    WordOutcome outcome;
+    outcome.game = QStringLiteral("Memory");
+    outcome.word = m_words.at(wordIndex);
+    outcome.kind = kind;
+    outcome.mistakes = m_failedTurns.value(wordIndex);
+    m_outcomes.append(outcome);
 }
 
 int MemoryBoard::tag(int tile) const
@@ -172,8 +193,16 @@ MemoryBoard::Turn MemoryBoard::turn(int tile)
         return Turn::FirstTile;
     }
     m_enabled.fill(true);
-    if (m_tags.at(m_turnTiles[0]) != m_tags.at(m_turnTiles[1]))
+    const int first = m_tags.at(m_turnTiles[0]);
+    const int second = m_tags.at(m_turnTiles[1]);
+    if (first != second) {
+        for (const int word : {first, second}) {
+            report(word, WordOutcome::Kind::WrongTry);
+            ++m_failedTurns[word];
+        }
         return Turn::PairFailed;
+    }
+    report(first, WordOutcome::Kind::Found);
     m_tags[m_turnTiles[0]] = -1;
     m_tags[m_turnTiles[1]] = -1;
     --m_pairsLeft;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "games/WordOutcome.h"
 #include "store/WordStruct.h"
 
 #include <QColor>
 #include <QRect>
 #include <QString>
 #include <QVector>
+#include <utility>
 
 class RandomSource;
 
@@ -67,6 +69,11 @@ struct MemoryLayout
 
 // The tiles of one game and the turn in progress. Tile i holds a word index
 // (its tag) until its pair is found; a tile reacts only while it is enabled.
+//
+// Dealt from a word list, the board reports (takeOutcomes) each pair found
+// as WordOutcome::Kind::Found, with the failed turns that showed one of its
+// tiles before as mistakes (0: both tiles turned for the first time), and
+// each failed turn as a WrongTry of both words it showed.
 class MemoryBoard
 {
 public:
@@ -76,6 +83,8 @@ public:
     // wordCount, the answer column in its own random order. False (and an
     // empty board) for fewer than two words.
     bool deal(int wordCount, RandomSource& random);
+    // The same for a word list, whose words the outcomes then carry.
+    bool deal(const QVector<WordStruct>& words, RandomSource& random);
 
     int pairCount() const { return m_pairCount; }
     int pairsLeft() const { return m_pairsLeft; }
@@ -104,7 +113,12 @@ public:
     Turn turn(int tile);
     void endFailedTurn();
 
+    // The outcomes since the last call, oldest first.
+    QVector<WordOutcome> takeOutcomes() { return std::exchange(m_outcomes, {}); }
+
 private:
+    void report(int wordIndex, WordOutcome::Kind kind);
+
     bool validTile(int tile) const { return tile >= 0 && tile < tileCount(); }
 
     int m_pairCount = 0;
@@ -115,4 +129,8 @@ private:
     QVector<bool> m_enabled;
     int m_turnCount = 0;
     int m_turnTiles[2] = {-1, -1};
+    QVector<WordStruct> m_words;
+    // By word index: failed turns that showed one of the word's tiles.
+    QVector<int> m_failedTurns;
+    QVector<WordOutcome> m_outcomes;
 };

@@ -31,6 +31,7 @@ WordProblem PicBlankPuzzle::check(const WordStruct& word)
 WordProblem PicBlankPuzzle::setUp(const WordStruct& word)
 {
     *this = PicBlankPuzzle();
+    m_word = word;
     m_hiddenWord = withMarkers(word.name.toUpper());
     m_spokenForm = word.speak.toUpper();
     m_exampleText = withMarkers(word.example);
@@ -70,7 +71,33 @@ GuessOutcome PicBlankPuzzle::guess(QChar key)
         m_won = true;
         outcome = GuessOutcome::Won;
     }
+    switch (outcome) {
+    case GuessOutcome::Right:
+        report(WordOutcome::Kind::RightTry);
+        break;
+    case GuessOutcome::Won:
+        report(WordOutcome::Kind::Won);
+        break;
+    case GuessOutcome::Wrong:
+    case GuessOutcome::Lost:
+        report(outcome == GuessOutcome::Lost ? WordOutcome::Kind::Lost : WordOutcome::Kind::WrongTry);
+        ++m_wrongCount;
+        break;
+    default:
+        break;
+    }
     return outcome;
+}
+
+void PicBlankPuzzle::report(WordOutcome::Kind kind)
+{
+    WordOutcome outcome;
+    outcome.game = QStringLiteral("PicBlank");
+    outcome.word = m_word;
+    outcome.kind = kind;
+    outcome.mistakes = m_wrongCount;
+    outcome.hints = m_hints;
+    m_outcomes.append(outcome);
 }
 
 std::optional<QChar> PicBlankPuzzle::hintLetter() const

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "games/WordOutcome.h"
+#include "store/WordStruct.h"
+
 #include <QChar>
 #include <QString>
 #include <QVector>
 #include <array>
 #include <optional>
-
-struct WordStruct;
 
 // A space inside the hidden word and its sentence is held as this character,
 // so the space bar is a guess like any letter.
@@ -35,6 +36,10 @@ enum class WordProblem {
 // The rules of one PicBlank word: the word blanked out of its example
 // sentence, the letters tried, the wrong guesses and the gauge they leave.
 // Plain logic, no window: picBlankGame shows what it says.
+//
+// Each guess that counts is reported (takeOutcomes) as a WordOutcome:
+// RightTry, WrongTry, and at the end Won or Lost, with the wrong guesses
+// before it as mistakes and the hints taken.
 class PicBlankPuzzle
 {
 public:
@@ -53,6 +58,8 @@ public:
     // Z among the first half of the word's positions. Nothing when there is
     // none left there.
     std::optional<QChar> hintLetter() const;
+    // The Hint button was used (its letter is then guessed).
+    void countHint() { ++m_hints; }
 
     // The sentence as shown: the example with every occurrence of the word
     // (in any case) replaced by the masked word.
@@ -78,6 +85,9 @@ public:
     // The gauge's height after the wrong guesses so far.
     int gaugeTarget() const;
 
+    // The outcomes since the last call, oldest first.
+    QVector<WordOutcome> takeOutcomes() { return std::exchange(m_outcomes, {}); }
+
     bool guessActive() const { return m_guessActive; }
     bool won() const { return m_won; }
     bool lost() const { return m_lost; }
@@ -87,6 +97,9 @@ private:
     void rebuildMaskedWord();
     bool allRevealed() const;
 
+    void report(WordOutcome::Kind kind);
+
+    WordStruct m_word;
     QString m_hiddenWord;
     QString m_spokenForm;
     QString m_exampleText;
@@ -97,4 +110,7 @@ private:
     bool m_guessActive = false;
     bool m_won = false;
     bool m_lost = false;
+    int m_wrongCount = 0; // wrong guesses so far (m_wrongGuesses starts at -1)
+    int m_hints = 0;
+    QVector<WordOutcome> m_outcomes;
 };

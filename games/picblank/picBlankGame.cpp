@@ -1,7 +1,6 @@
 #include "games/picblank/picBlankGame.h"
 
 #include "app/core/FatalError.h"
-#include "app/core/MainProgram.h"
 #include "app/core/Prompts.h"
 #include "app/core/Settings.h"
 #include "app/core/Speech.h"
@@ -9,7 +8,6 @@
 #include "games/picblank/CoverPictureBox.h"
 #include "games/picblank/PicBlankPicture.h"
 #include "pictures/CoverPatterns.h"
-#include "store/GameWords.h"
 #include "store/RandomSource.h"
 
 #include <QCloseEvent>
@@ -82,8 +80,9 @@ QPushButton* pictureButton(const QString& name, const QString& picture, const QS
 
 } // namespace
 
-picBlankGame::picBlankGame(QWidget* parent)
+picBlankGame::picBlankGame(QVector<WordStruct> words, QWidget* parent)
     : QWidget(parent, Qt::Window)
+    , m_words(std::move(words))
 {
     setObjectName(QStringLiteral("picBlankGame"));
     setWindowTitle(QStringLiteral("PicBlank"));
@@ -177,14 +176,6 @@ void picBlankGame::Form_Activate()
 
 void picBlankGame::startGame()
 {
-    if (!loadGameWords(mainProgram().wordSource)) {
-        // The database error has been shown already.
-        close();
-        return;
-    }
-    // The list is kept for the window's life: New draws from the same words
-    // even when another game window reloads or resets the shared list.
-    m_words = mainProgram().gameWords;
     readSettings();
     m_picture = loadPicBlankPicture(m_pic, pictureSize);
     if (m_picture.isNull()) {
@@ -300,6 +291,8 @@ void picBlankGame::Form_KeyPress(QChar key)
     if (!m_puzzle.guessActive())
         return;
     const GuessOutcome outcome = m_puzzle.guess(key);
+    for (const WordOutcome& reported : m_puzzle.takeOutcomes())
+        Q_EMIT wordOutcome(reported);
     switch (outcome) {
     case GuessOutcome::Ignored:
         return;
@@ -364,6 +357,7 @@ void picBlankGame::cmdHint_Click()
         showMessage(QStringLiteral("Sorry, no more hints"), PromptIcon::None, PromptButtons::Ok, this);
         return;
     }
+    m_puzzle.countHint();
     Form_KeyPress(*letter);
 }
 

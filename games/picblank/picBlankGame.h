@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/WordOutcome.h"
 #include "games/picblank/PicBlankPuzzle.h"
 #include "store/WordStruct.h"
 
@@ -15,14 +16,14 @@ class QTimer;
 
 // The PicBlank window: guess the letters of a word blanked out of its example
 // sentence; every wrong guess lowers the gauge and covers more of the picture.
-// Made with `new picBlankGame()`; it deletes itself when closed. It fills the
-// game word list, reads its settings and sets up the first word when it is
-// first activated.
+// Made with `new picBlankGame(words)`; it deletes itself when closed. It reads
+// its settings and sets up the first word when it is first activated.
 class picBlankGame : public QWidget
 {
     Q_OBJECT
 public:
-    explicit picBlankGame(QWidget* parent = nullptr);
+    // Plays on words, the game word list the launcher read for it.
+    explicit picBlankGame(QVector<WordStruct> words = {}, QWidget* parent = nullptr);
 
     // Chooses a word and starts a new game on it (the first activation and New).
     void setUpWord();
@@ -38,6 +39,9 @@ public:
     int colour() const { return m_colour; }
     // True while the gauge is moving.
     bool gaugeMoving() const;
+
+Q_SIGNALS:
+    void wordOutcome(const WordOutcome& outcome);
 
 protected:
     bool event(QEvent* event) override;

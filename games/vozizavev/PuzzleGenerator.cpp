@@ -142,8 +142,9 @@ constexpr auto firstFitting = [] {
 
 } // namespace
 
-PuzzleGenerator::PuzzleGenerator(const QVector<WordStruct>& gameWords, const PuzzleSettings& settings)
+PuzzleGenerator::PuzzleGenerator(const QVector<WordStruct>& gameWords, const PuzzleSettings& settings, Clock clock)
     : m_settings(settings)
+    , m_clock(std::move(clock))
 {
     m_settings.columns = std::clamp(m_settings.columns, minLetters, maxLetters);
     m_settings.rows = std::clamp(m_settings.rows, minLetters, maxLetters);
@@ -400,8 +401,8 @@ void PuzzleGenerator::generate(Puzzle& puzzle, RandomSource& random, const Log& 
         if (placed == fitting)
             break;
         if (attempt == 1)
-            deadline = std::chrono::steady_clock::now() + randomPlacementBudget;
-        else if (std::chrono::steady_clock::now() > deadline)
+            deadline = m_clock() + randomPlacementBudget;
+        else if (m_clock() > deadline)
             break;
     }
 
@@ -423,13 +424,13 @@ void PuzzleGenerator::generate(Puzzle& puzzle, RandomSource& random, const Log& 
         std::stable_sort(longestFirst.begin(), longestFirst.end(), [this](int a, int b) {
             return m_shapes[m_drawn[a]].letters > m_shapes[m_drawn[b]].letters;
         });
-        const auto systematicDeadline = std::chrono::steady_clock::now() + systematicBudget;
+        const auto systematicDeadline = m_clock() + systematicBudget;
         for (int round = 0; round < maxSystematicRounds && bestPlaced < bestFitting; ++round) {
             if (stop && stop()) {
                 puzzle.outcome = Puzzle::Outcome::Stopped;
                 return;
             }
-            if (std::chrono::steady_clock::now() > systematicDeadline)
+            if (m_clock() > systematicDeadline)
                 break;
             std::fill(grid.begin() + 1, grid.begin() + 1 + cells, emptyCell);
             std::fill(placements.begin(), placements.begin() + m_count, Placement());

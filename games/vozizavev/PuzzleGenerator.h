@@ -5,6 +5,7 @@
 
 #include <QVector>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -22,14 +23,23 @@ struct WordStruct;
 // attempts and a time budget, and then places what is still missing cell by
 // cell, preferring crossings on equal letters. Whatever cannot be placed then
 // is left out and named.
+//
+// The time budgets are read from the clock handed in: with a clock that does
+// not depend on the machine (a test's, a benchmark's), one seed gives one
+// puzzle on any machine, however fast.
 class PuzzleGenerator
 {
 public:
     using Log = std::function<void(const QString&)>;
     // Asked between attempts; true stops the generator (Quit, New).
     using StopCheck = std::function<bool()>;
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-    PuzzleGenerator(const QVector<WordStruct>& gameWords, const PuzzleSettings& settings);
+    // The machine's steady clock.
+    static std::chrono::steady_clock::time_point machineTime() { return std::chrono::steady_clock::now(); }
+
+    PuzzleGenerator(const QVector<WordStruct>& gameWords, const PuzzleSettings& settings,
+                    Clock clock = &PuzzleGenerator::machineTime);
 
     // Number of words a puzzle draws: the list's length, capped by MaxWords
     // and by the 20-word draw table.
@@ -69,6 +79,7 @@ private:
     std::vector<Shape> m_shapes; // by word index, like m_texts
     std::vector<char> m_letters;
     PuzzleSettings m_settings;
+    Clock m_clock;
     int m_count = 0;
     // Cell number difference between two letters in direction d.
     std::array<int, vozizavev::directionCount + 1> m_cellSteps{};

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "games/WordOutcome.h"
 #include "games/vozizavev/Puzzle.h"
 #include "games/vozizavev/PuzzleSettings.h"
+#include "games/vozizavev/VoziZavevClock.h"
+#include "games/vozizavev/VoziZavevRound.h"
 #include "store/WordStruct.h"
 
 #include <QPointer>
@@ -28,16 +31,11 @@ class VoziZavevGame : public QWidget
 {
     Q_OBJECT
 public:
-    // One entry of the clue list: its text, tooltip and tag (the word's name,
-    // or "!" and the name once it is found).
-    struct ClueRecord
-    {
-        QString text;
-        QString toolTip;
-        QString tag;
-    };
+    using ClueRecord = VoziZavevRound::ClueRecord;
 
-    explicit VoziZavevGame(QWidget* parent = nullptr);
+    // Plays on words, the game word list the launcher read for it. Coming
+    // back from the notebook reads the list again (see refreshIfChanged).
+    explicit VoziZavevGame(QVector<WordStruct> words = {}, QWidget* parent = nullptr);
     ~VoziZavevGame() override;
 
     // Procedures of the game, public so that a caller (and a test) can drive
@@ -52,6 +50,8 @@ public:
     void setCreatingView(bool play);
     void logProgress(const QString& line);
     void wordFound(int k);
+    // Passes on what the round reported.
+    void reportOutcomes();
 
     // The printed page: the window as it looks while printing (no buttons,
     // the header shown), drawn on a painter scaled to the page.
@@ -67,15 +67,18 @@ public:
     static void setPrinterLookup(std::function<QString()> lookup);
 
     // State a caller may look at.
+    const QVector<WordStruct>& gameWords() const { return m_gameWords; }
     const Puzzle& puzzle() const { return m_puzzle; }
-    const QVector<WordStruct>& crossWords() const { return m_crossWords; }
-    const QVector<ClueRecord>& lblWord() const { return m_lblWord; }
+    const VoziZavevRound& round() const { return m_round; }
+    const VoziZavevClock& clock() const { return m_clock; }
+    const QVector<WordStruct>& crossWords() const { return m_round.crossWords(); }
+    const QVector<ClueRecord>& lblWord() const { return m_round.lblWord(); }
     const PuzzleSettings& settings() const { return m_settings; }
-    int wordsLeft() const { return m_wordsLeft; }
-    int timeLeft() const { return m_timeLeft; }
-    int secondsPerWord() const { return m_secondsPerWord; }
-    bool moreTimeNext() const { return m_moreTimeNext; }
-    bool lessTimeNext() const { return m_lessTimeNext; }
+    int wordsLeft() const { return m_round.wordsLeft(); }
+    int timeLeft() const { return m_clock.timeLeft(); }
+    int secondsPerWord() const { return m_clock.secondsPerWord(); }
+    bool moreTimeNext() const { return m_clock.moreTimeNext(); }
+    bool lessTimeNext() const { return m_clock.lessTimeNext(); }
     bool isCreating() const;
 
     // Controls, under their agreed names.
@@ -91,6 +94,9 @@ public:
     QLabel* gameDebugLabel = nullptr;
     QPlainTextEdit* gameDebug = nullptr;
     QTimer* Timer1 = nullptr;
+
+Q_SIGNALS:
+    void wordOutcome(const WordOutcome& outcome);
 
 public Q_SLOTS:
     void cmdNew_Click();
@@ -115,7 +121,6 @@ private:
     void restoreCell(int cell);
     void restoreSelection();
     void checkSelection();
-    void moveFoundEntry(int k);
     void gameWon();
     void showTimeLeft();
     void printPage();
@@ -124,31 +129,19 @@ private:
     void giveBackFocus();
 
     PuzzleSettings m_settings;
-    // The words of this activation. Another game opened and closed meanwhile
-    // replaces or empties the shared list; New keeps playing these.
+    // The words the puzzles are made from; New keeps playing these.
     QVector<WordStruct> m_gameWords;
     int m_useHostList = 0;
     int m_startTimed = 0;
     Puzzle m_puzzle;
-    QVector<WordStruct> m_crossWords; // k - 1 for word k
-    QVector<ClueRecord> m_lblWord;    // k - 1 for word k
-    int m_wordsLeft = 0;
+    VoziZavevRound m_round;
+    VoziZavevClock m_clock;
 
     bool m_dragging = false;
     int m_dragStartCell = 0;
     int m_dragEndCell = 0;
-    int m_dragStartColumn = 0;
-    int m_dragStartRow = 0;
     QVector<int> m_selectionCells;
     bool m_selectionDrawn = false;
-    QString m_selectionLetters;
-
-    int m_timeLeft = 0;
-    int m_secondsPerWord = 5;
-    bool m_moreTimeNext = false;
-    bool m_lessTimeNext = false;
-    // The game in play was started against the clock.
-    bool m_timedGame = false;
 
     bool m_abortRequested = false;
     bool m_restartRequested = false;

@@ -7,6 +7,7 @@
 #include "app/core/TimeScale.h"
 #include "app/core/iniFileAccess.h"
 #include "games/fillblank/FillBlankGame.h"
+#include "store/GameWords.h"
 #include "store/TopicStruct.h"
 #include "tests/support/Screenshots.h"
 #include "tests/support/SpeechRecorder.h"
@@ -30,7 +31,7 @@ QPointer<FillBlankGame> start(const QString& topic)
     mainProgram().topics = {t};
     mainProgram().currentTopic = 0;
     mainProgram().wordSource = 1;
-    QPointer<FillBlankGame> game = new FillBlankGame();
+    QPointer<FillBlankGame> game = new FillBlankGame(loadGameWords(mainProgram().wordSource).value_or(QVector<WordStruct>()));
     game->show();
     QTest::qWaitFor([&] { return !game || game->findChild<QLabel*>(QStringLiteral("lblReady"))->isVisible(); }, 5000);
     return game;

@@ -8,9 +8,12 @@
 #include "app/core/TimeScale.h"
 #include "app/core/iniFileAccess.h"
 #include "games/fillblank/FillBlankGame.h"
+#include "games/fillblank/FillBlankRound.h"
 #include "games/fillblank/FillBlankRules.h"
+#include "store/GameWords.h"
 #include "store/RandomSource.h"
 #include "store/TopicStruct.h"
+#include "tests/support/OutcomeText.h"
 #include "tests/support/SpeechRecorder.h"
 #include "tests/support/TestProgramFolder.h"
 #include "tests/support/TestPrompts.h"
@@ -81,7 +84,7 @@ private:
     // round to start (or for the window to give up).
     QPointer<FillBlankGame> open()
     {
-        QPointer<FillBlankGame> game = new FillBlankGame();
+        QPointer<FillBlankGame> game = new FillBlankGame(loadGameWords(mainProgram().wordSource).value_or(QVector<WordStruct>()));
         game->show();
         const bool started = QTest::qWaitFor(
             [&] { return !game || !game->isVisible() || child<QLabel>(game, "lblReady")->isVisible(); }, 5000);
@@ -164,6 +167,94 @@ private Q_SLOTS:
         QFETCH(QString, guess);
         QFETCH(QString, kept);
         QCOMPARE(correctBeginning(guess, QStringLiteral("CART")), kept);
+    }
+
+    // What a round reports for each word and what it counts, step by step:
+    // "timed N" / "untimed" start the guessing, "tick" is one second of the
+    // countdown ("tick!" when the time runs out on it), "wrong" / "right" a
+    // guess, "late" the right answer after a time out, "abandon" New game or
+    // Quit, "count" the time out counted once its question is answered.
+    void roundOutcomes_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("outcomes");
+        QTest::addColumn<int>("won");
+        QTest::addColumn<int>("lost");
+        QTest::newRow("right at the first try") << QStringList{"timed 10", "right"} << QStringList{"Won cart 0"} << 1 << 0;
+        QTest::newRow("right after two wrong tries")
+            << QStringList{"untimed", "wrong", "wrong", "right"}
+            << QStringList{"WrongTry cart 0", "WrongTry cart 1", "Won cart 2"} << 1 << 2;
+        QTest::newRow("time out after the display showed 0:00")
+            << QStringList{"timed 1", "tick", "tick!", "count"} << QStringList{"TimeOut cart 0"} << 0 << 1;
+        QTest::newRow("a wrong try, then the time runs out")
+            << QStringList{"timed 0", "wrong", "tick!", "count"}
+            << QStringList{"WrongTry cart 0", "TimeOut cart 1"} << 0 << 2;
+        QTest::newRow("New game during a timed round") << QStringList{"timed 10", "tick", "abandon"}
+                                                       << QStringList{"Lost cart 0"} << 0 << 1;
+        QTest::newRow("New game in an untimed round counts nothing")
+            << QStringList{"untimed", "abandon"} << QStringList{"Skipped cart 0"} << 0 << 0;
+        QTest::newRow("the answer after a time out is late and not counted")
+            << QStringList{"timed 0", "tick!", "count", "abandon", "draw", "untimed", "late", "draw", "untimed", "right"}
+            << QStringList{"TimeOut cart 0", "Won cart 0", "Won cart 0"} << 1 << 1;
+        QTest::newRow("nothing more once the round is answered")
+            << QStringList{"timed 10", "right", "tick", "abandon"} << QStringList{"Won cart 0"} << 1 << 0;
+    }
+
+    void roundOutcomes()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, outcomes);
+        QFETCH(int, won);
+        QFETCH(int, lost);
+        WordStruct cart;
+        cart.name = QStringLiteral("cart");
+        cart.example = QStringLiteral("Put the cart by the door.");
+        FillBlankRound round({cart});
+        round.setStoredScore(0, 0);
+        RandomSource random(1);
+        QCOMPARE(round.newRound(random).wordIndex, 0);
+        QCOMPARE(round.sentence(), QStringLiteral("Put the ________ by the door."));
+        QVector<WordOutcome> reported;
+        for (const QString& step : std::as_const(steps)) {
+            if (step == QLatin1String("draw"))
+                QCOMPARE(round.newRound(random).wordIndex, 0);
+            else if (step.startsWith(QLatin1String("timed")))
+                round.startGuessing(true, step.mid(6).toInt());
+            else if (step == QLatin1String("untimed"))
+                round.startGuessing(false, 10);
+            else if (step.startsWith(QLatin1String("tick")))
+                QCOMPARE(round.tick(), step.endsWith(QLatin1Char('!')));
+            else if (step == QLatin1String("wrong"))
+                QCOMPARE(round.tryGuess(QStringLiteral("cat")), FillBlankRound::Try::Wrong);
+            else if (step == QLatin1String("right"))
+                QCOMPARE(round.tryGuess(QStringLiteral("CART")), FillBlankRound::Try::Correct);
+            else if (step == QLatin1String("late"))
+                QCOMPARE(round.tryGuess(QStringLiteral("cart")), FillBlankRound::Try::Late);
+            else if (step == QLatin1String("abandon"))
+                round.abandon();
+            else if (step == QLatin1String("count"))
+                round.countTimeOut();
+            reported += round.takeOutcomes();
+        }
+        QCOMPARE(outcomeTexts(reported), outcomes);
+        QCOMPARE(round.wonHere(), won);
+        QCOMPARE(round.lostHere(), lost);
+        QVERIFY(round.takeOutcomes().isEmpty());
+    }
+
+    // The window passes on what its round reports.
+    void windowReportsOutcomes()
+    {
+        QPointer<FillBlankGame> game = openAndGo();
+        QVERIFY(game);
+        QVector<WordOutcome> reported;
+        connect(game, &FillBlankGame::wordOutcome, this, [&](const WordOutcome& o) { reported.append(o); });
+        child<QLineEdit>(game, "txtGuess")->setText(QStringLiteral("cat"));
+        QTest::mouseClick(child(game, "cmdTry"), Qt::LeftButton);
+        QTest::mouseClick(child(game, "cmdNewGame"), Qt::LeftButton);
+        QCOMPARE(outcomeTexts(reported), (QStringList{"WrongTry cart 0", "Lost cart 1"}));
+        QCOMPARE(reported.first().game, QStringLiteral("FillBlank"));
+        QCOMPARE(reported.first().word.example, QStringLiteral("Put the cart by the door."));
     }
 
     void timeText_data()
@@ -487,13 +578,13 @@ private Q_SLOTS:
         QVERIFY(reported > 0);
     }
 
-    // Another game opened meanwhile refills the shared word list; the rounds
-    // of this window still come from the words it started with.
-    void sharedWordListChangedMeanwhile()
+    // Words changed in the notebook meanwhile do not reach a window in play:
+    // its rounds still come from the words it was opened with.
+    void wordsChangedMeanwhile()
     {
         QPointer<FillBlankGame> game = openAndGo();
         QVERIFY(game);
-        mainProgram().gameWords.clear();
+        QVERIFY(folder->exec(QStringLiteral("DELETE FROM Words")));
         QTest::mouseClick(child(game, "cmdNewGame"), Qt::LeftButton);
         QVERIFY(game);
         tick(game, &FillBlankGame::Timer2_Timer, 3);

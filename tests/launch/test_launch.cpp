@@ -208,6 +208,8 @@ private Q_SLOTS:
 
     void realGameWindows_data();
     void realGameWindows();
+    void gameOutcomesReachTheLauncher_data();
+    void gameOutcomesReachTheLauncher();
     void startDirectly_data();
     void startDirectly();
     void chooseGameMakesItTheDefault();
@@ -302,6 +304,31 @@ void TestLaunch::realGameWindows()
     delete window;
 }
 
+void TestLaunch::gameOutcomesReachTheLauncher_data()
+{
+    realGameWindows_data();
+}
+
+void TestLaunch::gameOutcomesReachTheLauncher()
+{
+    QFETCH(QString, game);
+    WordStruct word;
+    word.name = QStringLiteral("cart");
+    std::unique_ptr<QWidget> window(createGameWindow(game, {word}));
+    QVERIFY(window);
+    QVector<WordOutcome> heard;
+    const auto connection = QObject::connect(&gameLauncher(), &GameLauncher::wordOutcome,
+                                             [&heard](const WordOutcome& outcome) { heard.append(outcome); });
+    WordOutcome outcome;
+    outcome.game = game;
+    outcome.word = word;
+    outcome.kind = WordOutcome::Kind::Found;
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "wordOutcome", Q_ARG(WordOutcome, outcome)));
+    QObject::disconnect(connection);
+    QCOMPARE(heard.size(), 1);
+    QVERIFY(heard.first() == outcome);
+}
+
 void TestLaunch::startDirectly_data()
 {
     QTest::addColumn<QString>("game");
@@ -334,9 +361,11 @@ void TestLaunch::startDirectly()
 void TestLaunch::chooseGameMakesItTheDefault()
 {
     QStringList announced;
-    mainProgram().defaultGameChanged = [&announced] { announced.append(mainProgram().defaultGame); };
+    const auto connection = QObject::connect(&gameLauncher(), &GameLauncher::defaultGameChanged,
+                                             [&announced](const QString& game) { announced.append(game); });
     chooseGame(QStringLiteral("PicBlank"), nullptr);
     QCOMPARE(mainProgram().defaultGame, QStringLiteral("PicBlank"));
+    QObject::disconnect(connection);
     QCOMPARE(announced, QStringList{QStringLiteral("PicBlank")});
     QWidget* started = openGameWindow(QStringLiteral("PicBlank"));
     QVERIFY(started);
@@ -509,7 +538,7 @@ void TestLaunch::cancelInGameModeStartsNothing()
 void TestLaunch::notebookMode()
 {
     int applied = 0;
-    mainProgram().settingsApplied = [&applied] { ++applied; };
+    const auto connection = QObject::connect(&gameLauncher(), &GameLauncher::settingsApplied, [&applied] { ++applied; });
     mainProgram().defaultGame = QStringLiteral("PicBlank");
     whenShown(QStringLiteral("PipOptions"), [](QWidget* options) {
         auto* tabs = options->findChild<QTabWidget*>(QStringLiteral("optionsTabs"));
@@ -532,6 +561,7 @@ void TestLaunch::notebookMode()
         click(options, "cmdOK");
     });
     showOptions(nullptr);
+    QObject::disconnect(connection);
     QCOMPARE(mainProgram().optionsCaller, QStringLiteral("PipWindow"));
     QCOMPARE(applied, 1);
     for (const QString& game : gameNames())

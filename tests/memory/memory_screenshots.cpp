@@ -8,6 +8,7 @@
 #include "app/core/iniFileAccess.h"
 #include "games/memory/MemoryGame.h"
 #include "games/memory/MemoryRules.h"
+#include "store/GameWords.h"
 #include "tests/support/Screenshots.h"
 #include "tests/support/SpeechRecorder.h"
 #include "tests/support/TestProgramFolder.h"
@@ -28,7 +29,7 @@ namespace {
 QPointer<MemoryGame> start(MatchType type)
 {
     writeSetting(QStringLiteral("MemoryDefaults"), QStringLiteral("MatchType"), QString::number(int(type)));
-    QPointer<MemoryGame> game = new MemoryGame();
+    QPointer<MemoryGame> game = new MemoryGame(loadGameWords(mainProgram().wordSource).value_or(QVector<WordStruct>()));
     game->show();
     QTest::qWaitFor([&] { return !game || game->findChild<QLabel*>(QStringLiteral("lblReady"))->isVisible(); }, 5000);
     return game;

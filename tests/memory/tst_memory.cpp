@@ -11,7 +11,9 @@
 #include "games/memory/MemoryGame.h"
 #include "games/memory/MemoryRules.h"
 #include "games/memory/MemoryTileFace.h"
+#include "store/GameWords.h"
 #include "store/RandomSource.h"
+#include "tests/support/OutcomeText.h"
 #include "tests/support/SpeechRecorder.h"
 #include "tests/support/TestProgramFolder.h"
 #include "tests/support/TestPrompts.h"
@@ -73,9 +75,12 @@ void click(QWidget* game, int tile)
     QTest::mouseClick(face(game, tile), Qt::LeftButton, {}, face(game, tile)->rect().center());
 }
 
+// The words the launcher handed to the window opened last.
+QVector<WordStruct> handedWords;
+
 const WordStruct* wordNamed(const QString& name)
 {
-    for (const WordStruct& w : mainProgram().gameWords) {
+    for (const WordStruct& w : std::as_const(handedWords)) {
         if (w.name == name)
             return &w;
     }
@@ -122,7 +127,8 @@ private:
     // for the window to give up).
     QPointer<MemoryGame> open()
     {
-        QPointer<MemoryGame> game = new MemoryGame();
+        handedWords = loadGameWords(mainProgram().wordSource).value_or(QVector<WordStruct>());
+        QPointer<MemoryGame> game = new MemoryGame(handedWords);
         game->show();
         if (!QTest::qWaitFor([&] { return !game || !game->isVisible() || tileCount(game) > 0; }, 5000))
             qWarning("the game did not deal");
@@ -141,7 +147,7 @@ private:
         for (int i = 0; i < n; ++i) {
             const QString shown = tileText(game, n + i);
             QString word;
-            for (const WordStruct& w : mainProgram().gameWords) {
+            for (const WordStruct& w : std::as_const(handedWords)) {
                 const bool pictured = type == MatchType::Pictures && !w.picture.isEmpty();
                 if ((type == MatchType::Sounds && said.value(i) == spokenText(w))
                     || (pictured && shown.isEmpty() && part(game, "Image1", n + i)->isVisible())
@@ -241,6 +247,64 @@ private Q_SLOTS:
         QCOMPARE(line->geometry().top(), 75);
         QCOMPARE(line->geometry().bottom() + 1, 75 * pairs + 70);
         QVERIFY(qAbs(line->geometry().center().x() - 333) <= 1);
+    }
+
+    // What a board reports for each word, turn by turn: "a+b" turns the word
+    // tile of a, then the answer tile of b; "b<a" the answer tile of b first.
+    void boardOutcomes_data()
+    {
+        QTest::addColumn<QStringList>("turns");
+        QTest::addColumn<QStringList>("outcomes");
+        QTest::newRow("both tiles at their first turn") << QStringList{"ant+ant"} << QStringList{"Found ant 0"};
+        QTest::newRow("answer tile first") << QStringList{"ant<ant"} << QStringList{"Found ant 0"};
+        QTest::newRow("found after a failed turn")
+            << QStringList{"ant+bear", "ant+ant", "bear+bear"}
+            << QStringList{"WrongTry ant 0", "WrongTry bear 0", "Found ant 1", "Found bear 1"};
+        QTest::newRow("a failed turn with one tile of the pair counts")
+            << QStringList{"cat+bear", "bear<cat", "bear+bear"}
+            << QStringList{"WrongTry cat 0", "WrongTry bear 0", "WrongTry bear 1", "WrongTry cat 1", "Found bear 2"};
+        QTest::newRow("a found pair's tiles turn no more")
+            << QStringList{"ant+ant", "ant+ant"} << QStringList{"Found ant 0"};
+    }
+
+    void boardOutcomes()
+    {
+        QFETCH(QStringList, turns);
+        QFETCH(QStringList, outcomes);
+        QVector<WordStruct> animals;
+        for (const char* name : {"ant", "bear", "cat"}) {
+            WordStruct word;
+            word.name = QLatin1String(name);
+            animals.append(word);
+        }
+        RandomSource random(3);
+        MemoryBoard board;
+        QVERIFY(board.deal(animals, random));
+        const auto index = [&](const QString& name) {
+            return int(std::find_if(animals.cbegin(), animals.cend(), [&](const WordStruct& w) { return w.name == name; })
+                       - animals.cbegin());
+        };
+        const auto wordTile = [&](const QString& name) { return int(board.wordColumnPicks().indexOf(index(name))); };
+        const auto answerTile = [&](const QString& name) {
+            return board.pairCount() + int(board.answerColumnPicks().indexOf(index(name)));
+        };
+        QVector<WordOutcome> reported;
+        for (const QString& turn : std::as_const(turns)) {
+            const bool answerFirst = turn.contains(QLatin1Char('<'));
+            const QStringList names = turn.split(QRegularExpression(QStringLiteral("[+<]")));
+            if (answerFirst) {
+                board.turn(answerTile(names[0]));
+                board.turn(wordTile(names[1]));
+            } else {
+                board.turn(wordTile(names[0]));
+                board.turn(answerTile(names[1]));
+            }
+            board.endFailedTurn();
+            reported += board.takeOutcomes();
+        }
+        QCOMPARE(outcomeTexts(reported), outcomes);
+        for (const WordOutcome& outcome : std::as_const(reported))
+            QCOMPARE(outcome.game, QStringLiteral("Memory"));
     }
 
     // Six pairs out of nine words come from all nine, and the answer column
@@ -601,8 +665,6 @@ private Q_SLOTS:
         QTest::mouseClick(game->findChild<QWidget*>(QStringLiteral("cmdQuit")), Qt::LeftButton);
         QVERIFY(!game->isVisible());
         QTRY_VERIFY(game.isNull());
-        QCOMPARE(mainProgram().gameWords.size(), 1);
-        QCOMPARE(mainProgram().gameWords.first(), WordStruct());
         QVERIFY(prompts->records.isEmpty());
     }
 
@@ -644,15 +706,15 @@ private Q_SLOTS:
         QCOMPARE(prompts->records.size(), shown);
     }
 
-    // Another game opened meanwhile refills the shared word list, or leaves a
-    // single empty entry when it closes; this board plays on with its words.
-    void sharedWordListChangedMeanwhile()
+    // Words changed in the notebook meanwhile do not reach a board in play:
+    // it plays on with the words it was opened with.
+    void wordsChangedMeanwhile()
     {
         keepWords({"ant", "lion"});
         QPointer<MemoryGame> game;
         const Remembered seen = openAndPlay(game);
         QVERIFY(game);
-        mainProgram().gameWords = {WordStruct()};
+        QVERIFY(folder->exec(QStringLiteral("DELETE FROM Words")));
         click(game, seen.wordTile(QStringLiteral("lion")));
         click(game, seen.answerTile(QStringLiteral("lion")));
         QCOMPARE(tileText(game, seen.wordTile(QStringLiteral("lion"))), QStringLiteral("lion"));

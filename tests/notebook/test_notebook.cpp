@@ -3,6 +3,7 @@
 // words in the Detail tab, pictures, speaking and the keyboard shortcuts.
 
 #include "app/core/MainProgram.h"
+#include "launch/GameLauncher.h"
 #include "notebook/DetailTab.h"
 #include "notebook/Notebook.h"
 #include "notebook/PipWindow.h"
@@ -1155,8 +1156,7 @@ void TestNotebook::closingSavesSettings()
 {
     Notebook book;
     book.chooseTopic(QStringLiteral("Drink"));
-    mainProgram().defaultGame = QStringLiteral("FillBlank");
-    mainProgram().defaultGameChanged();
+    gameLauncher().setDefaultGame(QStringLiteral("FillBlank"));
     QCOMPARE(book.window->findChild<QLabel*>("gamesButtonLabel")->text(), QStringLiteral("FillBlank"));
     book.window->move(200, 100);
     QVERIFY(book.window->close());

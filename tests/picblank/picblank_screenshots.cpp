@@ -8,6 +8,7 @@
 #include "app/core/iniFileAccess.h"
 #include "games/picblank/picBlankGame.h"
 #include "pictures/CoverPatterns.h"
+#include "store/GameWords.h"
 #include "tests/support/Screenshots.h"
 #include "tests/support/SpeechRecorder.h"
 #include "tests/support/TestProgramFolder.h"
@@ -26,7 +27,7 @@ QPointer<picBlankGame> start(TestProgramFolder& folder, const QString& word, int
     folder.exec(QStringLiteral("UPDATE Words SET hotlist = (name = '%1')").arg(word));
     mainProgram().wordSource = 0;
     writeSetting(QStringLiteral("PicBlankDefaults"), QStringLiteral("Pattern"), QString::number(pattern));
-    QPointer<picBlankGame> game = new picBlankGame();
+    QPointer<picBlankGame> game = new picBlankGame(loadGameWords(mainProgram().wordSource).value_or(QVector<WordStruct>()));
     game->show();
     game->activateWindow();
     if (!QTest::qWaitFor([&] { return game && game->puzzle().guessActive() && !game->gaugeMoving(); }, 5000))

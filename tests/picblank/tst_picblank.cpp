@@ -6,8 +6,10 @@
 #include "games/picblank/PicBlankPuzzle.h"
 #include "games/picblank/picBlankGame.h"
 #include "pictures/CoverPatterns.h"
+#include "store/GameWords.h"
 #include "store/RandomSource.h"
 #include "store/WordStruct.h"
+#include "tests/support/OutcomeText.h"
 #include "tests/support/SpeechRecorder.h"
 #include "tests/support/TestProgramFolder.h"
 #include "tests/support/TestPrompts.h"
@@ -85,6 +87,8 @@ private Q_SLOTS:
     void guesses_data();
     void guesses();
     void wrongGuessesDrainGaugeUntilLost();
+    void outcomesReported_data();
+    void outcomesReported();
     void hints_data();
     void hints();
     void wordsThatCannotBePlayed_data();
@@ -195,6 +199,43 @@ void TestPicBlank::guesses()
     QCOMPARE(puzzle.setUp(makeWord(name, QString())), WordProblem::None);
     QCOMPARE(typeKeys(puzzle, keys), outcomes);
     QCOMPARE(puzzle.wrongGuesses(), wrongGuesses);
+}
+
+void TestPicBlank::outcomesReported_data()
+{
+    // "?" takes a hint: the Hint button's letter is guessed.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("outcomes");
+    QTest::newRow("won without a wrong guess")
+        << "tre" << QStringList{"RightTry tree 0", "RightTry tree 0", "Won tree 0"};
+    QTest::newRow("won after two wrong guesses")
+        << "xtyre" << QStringList{"WrongTry tree 0", "RightTry tree 1", "WrongTry tree 1", "RightTry tree 2", "Won tree 2"};
+    QTest::newRow("a letter tried again is no outcome") << "xxt" << QStringList{"WrongTry tree 0", "RightTry tree 1"};
+    QTest::newRow("lost at the fifth wrong guess of four letters")
+        << "abcdf" << QStringList{"WrongTry tree 0", "WrongTry tree 1", "WrongTry tree 2", "WrongTry tree 3", "Lost tree 4"};
+    QTest::newRow("won with a hint")
+        << "?re" << QStringList{"RightTry tree 0 hints 1", "RightTry tree 0 hints 1", "Won tree 0 hints 1"};
+}
+
+void TestPicBlank::outcomesReported()
+{
+    QFETCH(QString, keys);
+    QFETCH(QStringList, outcomes);
+    PicBlankPuzzle puzzle;
+    QCOMPARE(puzzle.setUp(makeWord(QStringLiteral("tree"), QStringLiteral("The cat is up the tree."))), WordProblem::None);
+    QVector<WordOutcome> reported;
+    for (const QChar key : keys) {
+        if (key == QLatin1Char('?')) {
+            puzzle.countHint();
+            puzzle.guess(*puzzle.hintLetter());
+        } else {
+            puzzle.guess(key);
+        }
+        reported += puzzle.takeOutcomes();
+    }
+    QCOMPARE(outcomeTexts(reported), outcomes);
+    QCOMPARE(reported.last().game, QStringLiteral("PicBlank"));
+    QCOMPARE(reported.last().word.example, QStringLiteral("The cat is up the tree."));
 }
 
 void TestPicBlank::wrongGuessesDrainGaugeUntilLost()
@@ -468,7 +509,7 @@ picBlankGame* TestPicBlank::startGame(TestProgramFolder& folder, const QStringLi
     for (const QString& name : hotlist)
         folder.exec(QStringLiteral("UPDATE Words SET hotlist = 1 WHERE name = '%1'").arg(name));
     mainProgram().wordSource = 0;
-    auto* game = new picBlankGame();
+    auto* game = new picBlankGame(loadGameWords(mainProgram().wordSource).value_or(QVector<WordStruct>()));
     game->show();
     game->activateWindow();
     return game;

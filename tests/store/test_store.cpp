@@ -537,25 +537,29 @@ void TestStore::gameWordSources()
 {
     TestProgramFolder folder;
     selectTopic(QStringLiteral("Drink"));
-    const auto names = [] {
+    const auto names = [](const QVector<WordStruct>& words) {
         QStringList list;
-        for (const WordStruct& w : mainProgram().gameWords)
+        for (const WordStruct& w : words)
             list.append(w.name);
         return list;
     };
-    QVERIFY(loadGameWords(0));
-    QCOMPARE(names(), (QStringList{"apple", "hide-and-seek", "Tea", "tea"}));
-    QVERIFY(loadGameWords(1));
-    QCOMPARE(names(), (QStringList{"colonel", "tea"}));
-    QCOMPARE(mainProgram().gameWords[0].speak, QStringLiteral("kernel"));
-    QVERIFY(mainProgram().gameWords[0].note.isEmpty());
-    QVERIFY(loadGameWords(2));
-    QCOMPARE(mainProgram().gameWords.size(), 10);
-    QCOMPARE(mainProgram().gameWords.first().name, QStringLiteral("apple"));
+    auto words = loadGameWords(0);
+    QVERIFY(words);
+    QCOMPARE(names(*words), (QStringList{"apple", "hide-and-seek", "Tea", "tea"}));
+    words = loadGameWords(1);
+    QVERIFY(words);
+    QCOMPARE(names(*words), (QStringList{"colonel", "tea"}));
+    QCOMPARE(words->at(0).speak, QStringLiteral("kernel"));
+    QVERIFY(words->at(0).note.isEmpty());
+    words = loadGameWords(2);
+    QVERIFY(words);
+    QCOMPARE(words->size(), 10);
+    QCOMPARE(words->first().name, QStringLiteral("apple"));
 
     QVERIFY(folder.exec(QStringLiteral("UPDATE Words SET hotlist = 0")));
-    QVERIFY(loadGameWords(0));
-    QVERIFY(mainProgram().gameWords.isEmpty());
+    words = loadGameWords(0);
+    QVERIFY(words);
+    QVERIFY(words->isEmpty());
 }
 
 void TestStore::refusedWritesAreReported_data()

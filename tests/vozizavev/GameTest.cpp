@@ -6,6 +6,7 @@
 #include "games/vozizavev/LetterGrid.h"
 #include "games/vozizavev/VoziZavevGame.h"
 #include "games/vozizavev/WrappedList.h"
+#include "store/GameWords.h"
 #include "store/TopicStruct.h"
 #include "tests/support/SpeechRecorder.h"
 #include "tests/support/TestProgramFolder.h"
@@ -66,7 +67,7 @@ void setOnly(const QString& direction)
 // Opens the window as the launcher does and waits for its first game.
 VoziZavevGame* openGame()
 {
-    auto* game = new VoziZavevGame();
+    auto* game = new VoziZavevGame(loadGameWords(mainProgram().wordSource).value_or(QVector<WordStruct>()));
     session->game = game;
     game->show();
     game->activateWindow();
@@ -173,14 +174,14 @@ void GameTest::cleanup()
     session = nullptr;
 }
 
-void GameTest::opensWithItsSettingsAndGivesBackTheWords()
+void GameTest::opensWithItsSettings()
 {
     VoziZavevGame* game = openGame();
     QCOMPARE(game->windowTitle(), QStringLiteral("Glossaroo VoziZavev Game"));
     QCOMPARE(game->objectName(), QStringLiteral("VoziZavevGame"));
     QVERIFY(game->testAttribute(Qt::WA_DeleteOnClose));
     // The hotlist has eight words; a first run hides seven in 15 x 15.
-    QCOMPARE(mainProgram().gameWords.size(), 8);
+    QCOMPARE(game->gameWords().size(), 8);
     QCOMPARE(game->puzzle().words.size(), 7);
     QCOMPARE(game->wordsLeft(), 7);
     QCOMPARE(game->lbl->cellCount(), 225);
@@ -196,7 +197,6 @@ void GameTest::opensWithItsSettingsAndGivesBackTheWords()
 
     game->cmdQuit->click();
     QTRY_VERIFY(!session->game);
-    QCOMPARE(mainProgram().gameWords, QVector<WordStruct>(1));
 }
 
 void GameTest::noWordsSaysSoAndKeepsTheGridBlank_data()
@@ -679,9 +679,9 @@ void GameTest::keyboardFocusStaysOnTheButtonPressed()
 void GameTest::newKeepsTheWordsOfItsActivation()
 {
     VoziZavevGame* game = openGame();
-    // Another game closing meanwhile leaves a single empty word in the
-    // shared list.
-    mainProgram().gameWords = QVector<WordStruct>(1);
+    // Words deleted in the notebook meanwhile: New still plays the words
+    // read when the window was opened or last came back from the notebook.
+    QVERIFY(session->folder->exec(QStringLiteral("DELETE FROM Words")));
     game->cmdNew->click();
     QVERIFY(session->prompts->messages().isEmpty());
     QCOMPARE(game->wordsLeft(), 7);
@@ -733,7 +733,7 @@ void GameTest::firstGameStartsWithoutTheFocus()
 {
     // Where the desktop keeps the focus on the notebook, the game window is
     // shown but not activated.
-    auto* game = new VoziZavevGame();
+    auto* game = new VoziZavevGame(loadGameWords(mainProgram().wordSource).value_or(QVector<WordStruct>()));
     session->game = game;
     game->setAttribute(Qt::WA_DontShowOnScreen);
     game->show();

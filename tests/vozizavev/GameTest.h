@@ -11,7 +11,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void opensWithItsSettingsAndGivesBackTheWords();
+    void opensWithItsSettings();
     void noWordsSaysSoAndKeepsTheGridBlank_data();
     void noWordsSaysSoAndKeepsTheGridBlank();
     void noDirectionSaysSo();

@@ -8,6 +8,8 @@
 
 #include <QSet>
 #include <QTest>
+#include <QThread>
+#include <chrono>
 
 using namespace vozizavev;
 
@@ -33,6 +35,42 @@ PuzzleSettings onlyDirection(int direction, int columns, int rows)
     s.rows = rows;
     s.maxWords = 20;
     return s;
+}
+
+// Twenty long words in a 10 x 10 grid: random placement cannot place them
+// all, so the time budgets decide how long it tries.
+const QStringList crowdedWords{"adventure", "butterfly", "chocolate", "dangerous", "education", "furniture",
+                               "hamburger", "important", "landscape", "newspaper", "backpack", "calendar",
+                               "dinosaur", "elephant", "football", "hospital", "language", "mountain",
+                               "notebook", "painting"};
+
+PuzzleSettings crowdedSettings()
+{
+    PuzzleSettings settings;
+    settings.columns = settings.rows = 10;
+    settings.maxWords = 20;
+    return settings;
+}
+
+// A clock that moves on by step each time it is read, whatever the machine
+// does meanwhile.
+PuzzleGenerator::Clock steppingClock(std::chrono::milliseconds step)
+{
+    auto now = std::make_shared<std::chrono::steady_clock::time_point>();
+    return [now, step] { return *now += step; };
+}
+
+// Everything a learner could see of a puzzle, and how it was built.
+QString describe(const Puzzle& puzzle)
+{
+    QString text = QString::fromLatin1(puzzle.letterGrid.data() + 1, puzzle.columns * puzzle.rows);
+    for (const HiddenWord& w : puzzle.words)
+        text += QStringLiteral("|%1 %2,%3 %4").arg(w.source).arg(w.anchorColumn).arg(w.anchorRow).arg(w.direction);
+    text += QStringLiteral("|left out %1|attempts %2|systematic %3")
+                .arg(puzzle.leftOut.join(QLatin1Char(',')))
+                .arg(puzzle.attempts)
+                .arg(puzzle.systematic);
+    return text;
 }
 
 // The letters of a hidden word as the grid holds them.
@@ -413,4 +451,53 @@ void GeneratorTest::wordCountIsCapped()
     generator.generate(puzzle, random);
     QCOMPARE(puzzle.outcome, count == 0 ? Puzzle::Outcome::NoWords : Puzzle::Outcome::Built);
     QCOMPARE(puzzle.words.size(), count);
+}
+
+void GeneratorTest::oneSeedGivesOnePuzzleOnAnyMachine()
+{
+    // The second machine is much slower: every check between attempts takes
+    // a millisecond. With the machine's own clock it would try fewer times
+    // and build another grid; with the clock handed in it builds the same.
+    QString first;
+    for (const bool slowMachine : {false, true}) {
+        PuzzleGenerator generator(wordsNamed(crowdedWords), crowdedSettings(),
+                                  steppingClock(std::chrono::milliseconds(1)));
+        RandomSource random(4);
+        Puzzle puzzle;
+        generator.generate(puzzle, random, {}, [slowMachine] {
+            if (slowMachine)
+                QThread::msleep(1);
+            return false;
+        });
+        QCOMPARE(puzzle.outcome, Puzzle::Outcome::Built);
+        QVERIFY(puzzle.attempts > 2);
+        if (!slowMachine)
+            first = describe(puzzle);
+        else
+            QCOMPARE(describe(puzzle), first);
+    }
+}
+
+void GeneratorTest::timeBudgetsReadTheGivenClock_data()
+{
+    QTest::addColumn<int>("stepMs");
+    QTest::addColumn<int>("attempts");
+    // The random placement budget (60 ms) starts after the first attempt.
+    QTest::newRow("a clock that stands still: every attempt") << 0 << 200;
+    QTest::newRow("100 ms a reading: the budget is gone at the second") << 100 << 2;
+    QTest::newRow("20 ms a reading: three readings fit the budget") << 20 << 5;
+}
+
+void GeneratorTest::timeBudgetsReadTheGivenClock()
+{
+    QFETCH(int, stepMs);
+    QFETCH(int, attempts);
+    PuzzleGenerator generator(wordsNamed(crowdedWords), crowdedSettings(),
+                              steppingClock(std::chrono::milliseconds(stepMs)));
+    RandomSource random(4);
+    Puzzle puzzle;
+    generator.generate(puzzle, random);
+    QCOMPARE(puzzle.outcome, Puzzle::Outcome::Built);
+    QCOMPARE(puzzle.attempts, attempts);
+    QVERIFY(puzzle.systematic);
 }

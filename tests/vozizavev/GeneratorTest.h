@@ -26,4 +26,7 @@ private Q_SLOTS:
     void noDirectionBuildsNothing();
     void wordCountIsCapped_data();
     void wordCountIsCapped();
+    void oneSeedGivesOnePuzzleOnAnyMachine();
+    void timeBudgetsReadTheGivenClock_data();
+    void timeBudgetsReadTheGivenClock();
 };

@@ -1,5 +1,6 @@
 #include "tests/vozizavev/GameTest.h"
 #include "tests/vozizavev/GeneratorTest.h"
+#include "tests/vozizavev/RoundTest.h"
 
 #include <QApplication>
 #include <QTest>
@@ -11,6 +12,10 @@ int main(int argc, char** argv)
     {
         GeneratorTest generator;
         failures += QTest::qExec(&generator, argc, argv);
+    }
+    {
+        RoundTest round;
+        failures += QTest::qExec(&round, argc, argv);
     }
     {
         GameTest game;

@@ -5,6 +5,7 @@
 #include "app/core/iniFileAccess.h"
 #include "games/vozizavev/LetterGrid.h"
 #include "games/vozizavev/VoziZavevGame.h"
+#include "store/GameWords.h"
 #include "tests/support/TestProgramFolder.h"
 #include "tests/support/TestPrompts.h"
 
@@ -49,7 +50,7 @@ int main(int argc, char** argv)
     writeSetting(QStringLiteral("VoziZavevDefaults"), QStringLiteral("ListExample"), QStringLiteral("True"));
     QTextStream log(stdout);
 
-    auto* game = new VoziZavevGame();
+    auto* game = new VoziZavevGame(loadGameWords(mainProgram().wordSource).value_or(QVector<WordStruct>()));
     game->show();
     game->Form_Activate();
     QTest::qWait(100);

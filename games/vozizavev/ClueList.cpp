@@ -1,0 +1,68 @@
+#include "games/vozizavev/ClueList.h"
+
+#include "games/vozizavev/ClueText.h"
+#include "games/vozizavev/VoziZavevRound.h"
+#include "games/vozizavev/WrappedList.h"
+
+#include <QListWidget>
+
+namespace ClueList {
+
+namespace {
+
+// Between a clue's number and its text.
+const QString entryNumberGap = QStringLiteral(")         ");
+
+// The tooltip of every line of clue k, or of every clue for 0.
+void setToolTips(QListWidget* list, const VoziZavevRound& round, int k)
+{
+    for (int row = 0; row < list->count(); ++row) {
+        const int entry = wrappedItemData(list, row);
+        if (entry > 0 && (k == 0 || entry == k))
+            list->item(row)->setToolTip(round.lblWord()[entry - 1].toolTip);
+    }
+}
+
+} // namespace
+
+void fill(QListWidget* list, const VoziZavevRound& round)
+{
+    list->clear();
+    for (int k = 1; k <= round.lblWord().size(); ++k)
+        addWrappedText(QString::number(k) + entryNumberGap + round.lblWord()[k - 1].text, k, list);
+    setToolTips(list, round, 0);
+    list->setCurrentRow(-1, QItemSelectionModel::Clear);
+}
+
+void showFound(QListWidget* list, const VoziZavevRound& round, int k)
+{
+    const QString name = round.crossWords()[k - 1].name;
+    int firstRow = -1;
+    int lastRow = -1;
+    for (int row = 0; row < list->count(); ++row) {
+        if (wrappedItemData(list, row) == k) {
+            if (firstRow < 0)
+                firstRow = row;
+            lastRow = row;
+        }
+    }
+    if (firstRow < 0)
+        return;
+    // The entry is made again from its clue, not from its wrapped lines: a
+    // line that ends inside the blanks of a name with a space (ICE CREAM)
+    // loses blanks at the break, and the word would not be filled in.
+    QString collected = QString::number(k) + entryNumberGap + round.lblWord()[k - 1].text;
+    collected.replace(blankPattern(name), name);
+    // The entry's lines and its own separator go; the list then reads on
+    // without a gap, also when the entry was the first one.
+    int removeTo = lastRow;
+    if (removeTo + 1 < list->count() && wrappedItemData(list, removeTo + 1) == 0)
+        ++removeTo;
+    for (int row = removeTo; row >= firstRow; --row)
+        delete list->takeItem(row);
+    addWrappedText(collected, k, list);
+    setToolTips(list, round, k);
+    list->setCurrentRow(-1, QItemSelectionModel::Clear);
+}
+
+} // namespace ClueList

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "games/vozizavev/GridGeometry.h"
+#include "games/vozizavev/LetterGrid.h"
+
+#include <QString>
+
+class QPlainTextEdit;
+class VoziZavevGame;
+
+// Where the controls of the VoziZavev window sit, in pixels at 96 dots per
+// inch (twips / 15), and making them.
+namespace VoziZavevLayout {
+
+constexpr int gridLeft = 19;        // 285 twips
+constexpr int gridTop = 82;         // 1230 twips
+constexpr int sideLeft = 392;       // 5880 twips: the clue side of the window
+constexpr int sideWidth = 350;
+constexpr int printHeaderTop = 122; // 1830 twips
+// The header is as wide as the clue side and takes two lines when the date
+// and a long topic name need them.
+constexpr int printHeaderWidth = sideWidth;
+constexpr int printHeaderHeight = 34;
+constexpr int clueListTop = 160;
+constexpr int windowWidth = sideLeft + sideWidth + gridLeft;
+constexpr int windowHeight = gridTop + vozizavev::maxLetters * LetterGrid::cellPixels + 20;
+
+extern const QString unlimitedTimeText;
+// Shown over the grid while a puzzle is being made.
+extern const QString creatingText;
+
+// Adds a line on top of the progress log shown while a puzzle is made.
+void addLogLine(QPlainTextEdit* log, const QString& line);
+
+// Makes the window's controls in their places, under their agreed names; the
+// window connects them.
+void build(VoziZavevGame& game);
+
+} // namespace VoziZavevLayout
