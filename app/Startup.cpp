@@ -43,11 +43,6 @@ StartResult startProgram(SplashScreen*& splash)
     mp.notebookNeedsRefresh = true;
     mp.topicsChanged = true;
     mp.currentTopic = 0;
-    mp.wordUnlocked = false;
-    mp.creatingNewWord = false;
-    mp.wordListStale = false;
-    mp.topicComboStale = false;
-    mp.wordChanged = false;
     mp.imageFolder = programPath(QStringLiteral("Db/img")) + QLatin1Char('/');
     mp.newWord.clear();
 

@@ -2,6 +2,7 @@
 #include "app/SingleInstance.h"
 #include "app/SplashScreen.h"
 #include "app/Startup.h"
+#include "app/core/ProgramExit.h"
 #include "app/core/ProgramFolder.h"
 #include "notebook/Notebook.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
         return 1;
 
     setHelpOpener([] { showHelp(); });
+    QObject::connect(&ProgramExit::instance(), &ProgramExit::ending, &app, [] { QCoreApplication::exit(0); });
     // The frameless splash window needs no icon; the windows after it do.
     const auto setIcon = [] {
         if (QApplication::windowIcon().isNull())

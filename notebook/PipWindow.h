@@ -1,29 +1,32 @@
 #pragma once
 
-#include "store/WordStruct.h"
+#include "notebook/EditSession.h"
+#include "notebook/WindowState.h"
 
-#include <QHash>
+#include <QList>
 #include <QMainWindow>
 
 class DetailTab;
+class NotebookToolbars;
 class QAction;
-class QKeyEvent;
-class QLabel;
 class QTabWidget;
-class QToolBar;
-class QToolButton;
+class SummaryLists;
 class SummaryTab;
+class WordEditor;
 
 // The learner's notebook: the program's main window. Its Summary tab browses
-// topics, words and the hotlist; its Detail tab shows one word, locked or
-// unlocked for editing; its toolbars start everything else. Five window
-// states decide which controls are usable:
-//   0 a word is being edited, 1 a word is shown locked, 2 the topic has words
-//   and none is selected, 3 the topic has no words, 4 there are no topics.
+// topics, words and the hotlist (SummaryLists); its Detail tab shows one
+// word, locked or unlocked for editing (WordEditor); its toolbars
+// (NotebookToolbars) start everything else. The word being edited and the
+// window state live in an EditSession, from which updateToolbars() sets
+// every button and tab.
 class PipWindow : public QMainWindow
 {
     Q_OBJECT
 public:
+    static constexpr int summaryTab = 0;
+    static constexpr int detailTab = 1;
+
     explicit PipWindow(QWidget* parent = nullptr);
     ~PipWindow() override;
 
@@ -32,42 +35,28 @@ public:
     QTabWidget* tabs() const { return TabPannel; }
     SummaryTab* summary() const { return m_summary; }
     DetailTab* detail() const { return m_detail; }
+    const EditSession& session() const { return m_session; }
 
     // Window states and toolbars
-    void setPipWindowState(int state);
-    void enableToolBars(bool editing);
-    void disableToolbars();
-    void enableHotlistBtn(bool enable);
-    void setHotlistBtnState();
-    void setDeleteTopicWordBtnState();
-    void setDeleteWordBtnState(bool enabled);
+    void setPipWindowState(WindowState state);
+    // Sets every toolbar button and both tabs from the edit session.
+    void updateToolbars();
     void setdefaultgame(const QString& gameName);
-    void initToolbars();
     void speakField(QWidget* field);
     void setDetailTabCaption(const QString& text);
+    void showTab(int tab);
 
     // Summary tab
     void loadWordList();
     void loadHotlistList();
     void clearWordSelection();
-    void addTopicPrompt();
-    void deleteTopicPrompt();
-    void deleteWordPrompt();
+    // Shows a new word just stored, selected in the reloaded lists.
+    void showStoredWord(int wordNumber);
 
     // Detail tab
-    void initDetailTab();
-    void showEditToolbars(bool visible);
-    void setPictureButtons();
-    void setDetailEditable(bool editable);
-    void setFieldsEditable(bool editable);
-    void setWordTypeOptionsEnabled(bool editable);
-    void setLockButton(bool locked);
-    void showWordType(const QString& typeText);
-    void showWordInDetail(const WordStruct& word);
     bool saveWord();
     void cancelEdit();
     bool confirmLeaveEdit();
-    bool wordHasChanged();
     void startNewWord();
 
     // Window events (also run by the real events)
@@ -77,6 +66,11 @@ public:
     bool Form_QueryUnload();
     void Form_Unload();
 
+public Q_SLOTS:
+    // The learner changed settings in the options dialog: the delete and
+    // hotlist buttons follow them at once.
+    void settingsApplied();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -84,62 +78,28 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildToolbars();
     void buildTabs();
     void connectHandlers();
-    void installHooks();
-    QAction* addToolButton(QToolBar* bar, const QString& key, const QString& text, const QString& imageKey,
-                           const QString& toolTip);
-    QToolButton* groupButton(QAction* action);
-
-    void generalToolbar_ButtonClick(QAction* button);
-    void topic_wordToolbar_ButtonClick(QAction* button);
-    void gamesToolbar_ButtonClick();
-    void gamesToolbar_ButtonMenuClick(const QString& gameName);
-    void recordLockToolBar_ButtonClick(bool pressed);
-    void saveEditToolbar_ButtonClick(QAction* button);
-    void pictureToolBar_ButtonClick(QAction* button);
+    void toolbar_ButtonClick(const QString& key);
+    void hotlistButton_Click();
     void TabPannel_Click(int tab);
-    void TopicsPopup_Click();
-    void WordsList_Click();
-    void WordsList_DblClick();
-    void HotList_Click();
-    void HotList_DblClick();
-    void HotList_Select(bool enableHotlist);
-    void sayAsButton_Click();
-    void settingsApplied();
-
-    bool haveCurrentWord() const;
-    bool hotlistButtonPressed() const;
-    void selectListRow(QWidget* list, int row);
-    void showTab(int tab);
-    WordStruct readDetailFields() const;
-    void leaveEditWithoutSaving();
-    void discardNewWord();
-    void setPendingHotlistChange(int change);
     void checkDeactivation();
     void speakListWord(QWidget* list);
-    // True when key is the shortcut of a toolbar command usable right now.
-    bool commandShortcut(const QKeyEvent* key) const;
     void postClick(const QPoint& position);
+    void setContextMenus(Qt::ContextMenuPolicy policy);
 
+    EditSession m_session;
     QTabWidget* TabPannel = nullptr;
     SummaryTab* m_summary = nullptr;
     DetailTab* m_detail = nullptr;
-    QToolBar* generalToolbar = nullptr;
-    QToolBar* topic_wordToolbar = nullptr;
-    QToolBar* gamesToolbar = nullptr;
-    QToolButton* gameButton = nullptr;
-    QLabel* gamesButtonLabel = nullptr;
-    QHash<QString, QAction*> m_buttons;
+    NotebookToolbars* m_toolbars = nullptr;
+    SummaryLists* m_summaryLists = nullptr;
+    WordEditor* m_editor = nullptr;
     QList<QWidget*> m_speakingFields;
 
     // Set when the options window opens, so that its activation is not taken
     // for the learner leaving the notebook.
     bool optionsOpening = false;
-    // The hotlist change an unsaved edit would make (+1, -1 or 0), counted in
-    // hotlistCount while the edit lasts so the hotlist limit sees it.
-    int m_pendingHotlistChange = 0;
     // While set, tab changes made by the window itself run no tab handling.
     bool m_quietTabs = false;
     bool m_checkingDeactivation = false;

@@ -242,7 +242,6 @@ bool createNewWordRow()
         return false;
     if (!openInsertedPlaceholder()) {
         showMessage(problemCreating);
-        mp.wordUnlocked = false;
         return false;
     }
     mp.newWord = sharedRecordset().row();
@@ -266,7 +265,6 @@ bool addWizardWord(const WordStruct& word)
     if (!openInsertedPlaceholder()) {
         db.rollback();
         showMessage(problemCreating);
-        mp.wordUnlocked = false;
         return false;
     }
     if (!sharedRecordset().updateWord(word)) {

@@ -1,5 +1,6 @@
 #include "app/core/MainProgram.h"
 
+#include "app/core/ProgramExit.h"
 #include "app/core/Settings.h"
 
 #include <QApplication>
@@ -63,14 +64,7 @@ void loadDefaults()
 
 bool menuExit()
 {
-    MainProgram& mp = mainProgram();
-    if (mp.wordUnlocked && mp.confirmLeaveEdit && mp.confirmLeaveEdit())
-        return false;
-    if (mp.endProcess)
-        mp.endProcess();
-    else
-        QCoreApplication::exit(0);
-    return true;
+    return ProgramExit::instance().exit();
 }
 
 bool isFormLoaded(const QString& windowName)

@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <QVector>
-#include <functional>
 
 // The program-wide state every window and manager reads and writes, under the
 // names the whole program uses. One object for the run; tests start each case
@@ -30,6 +29,8 @@ public:
     int currentTopic = 0;
     QVector<WordStruct> words;
     int currentWord = -1;
+    // currentWord names a word of words.
+    bool haveCurrentWord() const { return currentWord >= 0 && currentWord < words.size(); }
     WordStruct newWord;
     QVector<HotlistStruct> hotlist;
     int hotlistCount = 0;
@@ -45,28 +46,18 @@ public:
     int openHelpAtStartup = 0;
 
     bool firstDismiss = false;
-    bool wordUnlocked = false;
 
-    // Notebook window flags
+    // The notebook window's state (WindowState), as the notebook last set
+    // it; the options dialog offers the export only while there are topics.
     int pipWindowState = 0;
+    // Another window changed the notebook's words or topics: the notebook
+    // reloads its lists when next activated.
     bool notebookNeedsRefresh = true;
     bool topicsChanged = true;
-    bool creatingNewWord = false;
-    int editedWordNumber = 0;
-    bool wordListStale = false;
-    bool topicComboStale = false;
-    bool wordChanged = false;
 
     // Options dialog
     QString optionsCaller;
     QString importFileName;
-
-    // Asked by the exit command while a word is unlocked: true when the
-    // learner chose to stay (Cancel, or a save that failed). The notebook
-    // window installs it.
-    std::function<bool()> confirmLeaveEdit;
-    // Ends the program; tests replace it to see that the program would end.
-    std::function<void()> endProcess;
 };
 
 inline MainProgram& mainProgram()
@@ -83,8 +74,9 @@ int wordSourceCode(const QString& topicFlag, int randomFlag);
 // convert is skipped and leaves its variable as it was.
 void loadDefaults();
 
-// The exit command: asks about an unlocked word first and returns false when
-// the learner stays; otherwise ends the program.
+// The exit command (ProgramExit): asks the windows first (the notebook about
+// an unlocked word) and returns false when the learner stays; otherwise ends
+// the program.
 bool menuExit();
 
 // True when one of the program's top-level windows has that object name.

@@ -6,6 +6,7 @@
 #include "app/Startup.h"
 #include "app/core/FatalError.h"
 #include "app/core/MainProgram.h"
+#include "app/core/ProgramExit.h"
 #include "app/core/ProgramFolder.h"
 #include "app/core/Settings.h"
 #include "app/core/iniFileAccess.h"
@@ -442,19 +443,21 @@ void TestApp::firstDismissalOpensHelp()
 void TestApp::exitAsksAboutUnlockedWord()
 {
     TestProgramFolder folder(QString(), false);
-    MainProgram& mp = mainProgram();
     int ended = 0;
     int asked = 0;
-    mp.endProcess = [&] { ++ended; };
-    mp.confirmLeaveEdit = [&] {
+    bool unlocked = true;
+    QObject window; // stands for the notebook with a word unlocked
+    QObject::connect(&ProgramExit::instance(), &ProgramExit::ending, &window, [&] { ++ended; });
+    QObject::connect(&ProgramExit::instance(), &ProgramExit::exitRequested, &window, [&](ExitRequest* request) {
+        if (!unlocked)
+            return;
         ++asked;
-        return true; // the learner chose Cancel
-    };
-    mp.wordUnlocked = true;
+        request->stay(); // the learner chose Cancel
+    });
     QVERIFY(!menuExit());
     QCOMPARE(asked, 1);
     QCOMPARE(ended, 0);
-    mp.wordUnlocked = false;
+    unlocked = false;
     QVERIFY(menuExit());
     QCOMPARE(asked, 1);
     QCOMPARE(ended, 1);

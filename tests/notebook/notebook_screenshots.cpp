@@ -133,7 +133,6 @@ int main(int argc, char* argv[])
     mp.allowAddRemoveHotlist = 1;
     mp.hotlistMax = 30;
     mp.defaultGame = QStringLiteral("Memory");
-    mp.endProcess = [] {};
     loadTopics();
 
     PipWindow window;

@@ -3,6 +3,7 @@
 // words in the Detail tab, pictures, speaking and the keyboard shortcuts.
 
 #include "app/core/MainProgram.h"
+#include "app/core/ProgramExit.h"
 #include "launch/GameLauncher.h"
 #include "notebook/DetailTab.h"
 #include "notebook/Notebook.h"
@@ -60,9 +61,9 @@ struct Notebook
         mp.allowAddRemoveHotlist = 1;
         mp.hotlistMax = 30;
         mp.defaultGame = QStringLiteral("Memory");
-        mp.endProcess = [this] { ++exits; };
         loadTopics();
         window = std::make_unique<PipWindow>();
+        QObject::connect(&ProgramExit::instance(), &ProgramExit::ending, window.get(), [this] { ++exits; });
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->activateWindow();

@@ -55,7 +55,6 @@ TestProgramFolder::TestProgramFolder(const QString& fixture, bool openDatabase)
     MainProgram::reset();
     sharedRecordset().close();
     closeDatabase();
-    mainProgram().endProcess = [] {};
     QDir(path()).mkpath(QStringLiteral("Db/img"));
     setProgramFolder(path());
     mainProgram().imageFolder = imagePath() + QLatin1Char('/');
