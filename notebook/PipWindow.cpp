@@ -11,6 +11,7 @@
 #include "notebook/SummaryTab.h"
 #include "notebook/TopicCombo.h"
 #include "pictures/imageUtilities.h"
+#include "store/AccessADO.h"
 #include "store/HotlistManager.h"
 #include "store/OpenRow.h"
 #include "store/PictureFolder.h"
@@ -294,6 +295,22 @@ void PipWindow::connectHandlers()
             text->viewport()->installEventFilter(this);
     }
     m_detail->WordSpeak->installEventFilter(this);
+
+    // A notebook that can only be read keeps every editing command off,
+    // whatever state the window goes through.
+    if (notebookIsReadOnly()) {
+        for (const char* key : {"wizardButton", "addTopicButton", "addWordButton", "deleteTopicButton",
+                                "deleteWordButton", "hotlistButton", "recordLockButton"}) {
+            QAction* action = button(QLatin1String(key));
+            if (!action)
+                continue;
+            action->setEnabled(false);
+            connect(action, &QAction::enabledChanged, action, [action](bool enabled) {
+                if (enabled)
+                    action->setEnabled(false);
+            });
+        }
+    }
 }
 
 void PipWindow::installHooks()
