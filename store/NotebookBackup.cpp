@@ -148,11 +148,63 @@ int countNotebookWords(const QString& path)
     return ReadOnlyNotebook(path).wordCount();
 }
 
+namespace {
+
+// A connection of its own on the run's notebook, read-only, so a backup can
+// be made from any thread while the program keeps writing through its own.
+class NotebookReader
+{
+public:
+    NotebookReader()
+        : m_name(QStringLiteral("glossaroo-backup-") + QUuid::createUuid().toString(QUuid::Id128))
+    {
+        const QString url = QUrl::fromLocalFile(notebookPath()).toString(QUrl::FullyEncoded);
+        // A notebook in a folder that cannot be written cannot make the
+        // shared-memory file of its log; nothing else writes it then.
+        for (const QString& mode : {QStringLiteral("?mode=ro"), QStringLiteral("?mode=ro&immutable=1")}) {
+            QSqlDatabase db = QSqlDatabase::contains(m_name) ? QSqlDatabase::database(m_name, false)
+                                                             : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+            db.close();
+            db.setDatabaseName(url + mode);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+            QSqlQuery probe(db);
+            if (db.open() && probe.exec(QStringLiteral("SELECT COUNT(*) FROM Words"))) {
+                m_open = true;
+                break;
+            }
+            m_error = probe.lastError().isValid() ? probe.lastError() : db.lastError();
+        }
+    }
+    ~NotebookReader()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    bool isOpen() const { return m_open; }
+    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
+    const QSqlError& error() const { return m_error; }
+
+private:
+    QString m_name;
+    bool m_open = false;
+    QSqlError m_error;
+};
+
+} // namespace
+
 BackupResult backUpNotebook(BackupReason reason, const QDateTime& now)
 {
-    QSqlDatabase db = dbConnection();
-    if (!db.isOpen())
-        return failed(QString(), QStringLiteral("The notebook is not open, so it cannot be backed up."));
+    if (!QFileInfo(notebookPath()).isFile())
+        return failed(QString(), QStringLiteral("The notebook %1 is not there, so it cannot be backed up.")
+                                     .arg(QDir::toNativeSeparators(notebookPath())));
+    NotebookReader reader;
+    if (!reader.isOpen())
+        return failed(QString(), QStringLiteral("The notebook could not be read for the backup: %1.")
+                                     .arg(reader.error().text()));
+    QSqlDatabase db = reader.db();
     const QString root = backupFolder();
     if (!QDir().mkpath(root))
         return failed(QString(), QStringLiteral("The backup folder %1 cannot be made.").arg(root));
@@ -166,6 +218,9 @@ BackupResult backUpNotebook(BackupReason reason, const QDateTime& now)
     if (!QDir().mkpath(partial + QStringLiteral("/img")))
         return failed(partial, QStringLiteral("The backup folder %1 cannot be written.").arg(root));
 
+    // One read transaction for the copy and the picture list, so the
+    // pictures are those of the copied notebook.
+    db.transaction();
     // SQLite copies the notebook as one consistent state, whatever else the
     // program is writing.
     {
@@ -177,16 +232,23 @@ BackupResult backUpNotebook(BackupReason reason, const QDateTime& now)
             const QString why = sqliteCode(error) == sqliteFull
                 ? QStringLiteral("the disk is full")
                 : error.description;
+            db.rollback();
             return failed(partial, QStringLiteral("The notebook could not be backed up in %1: %2.").arg(root, why));
         }
     }
 
     QSqlQuery pictures(db);
-    if (!pictures.exec(QStringLiteral("SELECT DISTINCT pict FROM Words WHERE pict IS NOT NULL AND pict <> ''")))
-        return failed(partial, QStringLiteral("The notebook's pictures could not be listed: %1.")
-                                   .arg(pictures.lastError().text()));
-    while (pictures.next()) {
-        const QString fileName = pictures.value(0).toString();
+    if (!pictures.exec(QStringLiteral("SELECT DISTINCT pict FROM Words WHERE pict IS NOT NULL AND pict <> ''"))) {
+        const QString why = pictures.lastError().text();
+        db.rollback();
+        return failed(partial, QStringLiteral("The notebook's pictures could not be listed: %1.").arg(why));
+    }
+    QStringList names;
+    while (pictures.next())
+        names << pictures.value(0).toString();
+    pictures.finish();
+    db.rollback();
+    for (const QString& fileName : names) {
         const QString from = picturePath(fileName);
         const QFileInfo info(from);
         // A missing picture or a link in the folder is not the learner's file.

@@ -39,9 +39,10 @@ struct BackupResult
     QString error;  // one plain sentence (with the system's reason) on failure
 };
 
-// Backs up the open notebook now and thins out old backups. Any code that
+// Backs up the run's notebook now and thins out old backups. Any code that
 // is about to change many words or the tables (an import, a schema upgrade)
-// calls this first and stops when it fails. Never shows a message.
+// calls this first and stops when it fails. Never shows a message; runs on
+// any thread (it reads the notebook through a connection of its own).
 // now names the backup (tests pass their own clock).
 BackupResult backUpNotebook(BackupReason reason, const QDateTime& now = QDateTime::currentDateTime());
 
