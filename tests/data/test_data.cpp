@@ -7,8 +7,11 @@
 #include "app/Startup.h"
 #include "app/core/DataHome.h"
 #include "app/core/MainProgram.h"
+#include "app/core/NotebookLocation.h"
 #include "app/core/ProgramFolder.h"
 #include "app/core/iniFileAccess.h"
+#include "launch/NotebookCareBox.h"
+#include "launch/RestoreBackupDialog.h"
 #include "notebook/Notebook.h"
 #include "store/AccessADO.h"
 #include "store/NotebookBackup.h"
@@ -22,6 +25,11 @@
 #include "tests/support/TestPrompts.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -239,6 +247,10 @@ private Q_SLOTS:
 
     // Check
     void checkRemovesOnlyOrphanPictures();
+
+    // Options and About
+    void optionsBackUpRestoreAndCheck();
+    void aboutShowsNotebookFolder();
 
     // Command line
     void commandLineParsing_data();
@@ -915,6 +927,69 @@ void TestData::checkRemovesOnlyOrphanPictures()
     QCOMPARE(QDir(folder.imagePath()).entryList(QDir::Files | QDir::System),
              (QStringList{QStringLiteral("Apple1.bmp"), QStringLiteral("readme.txt")}));
     QCOMPARE(fileBytes(victim), QByteArray("outside"));
+}
+
+// ---------------------------------------------------------------------------
+// Options and About
+
+void TestData::optionsBackUpRestoreAndCheck()
+{
+    TestProgramFolder folder(QStringLiteral("small.sql"));
+    QVERIFY(writeBytes(folder.imagePath() + QStringLiteral("/apple1.bmp"), "apple picture"));
+    QVERIFY(writeBytes(folder.imagePath() + QStringLiteral("/stray7.bmp"), "nobody's"));
+    TestPrompts prompts;
+    NotebookCareBox care;
+    QCOMPARE(care.lastBackupLabel->text(), QStringLiteral("Last backup: none yet"));
+
+    QTest::mouseClick(care.backUpNowButton, Qt::LeftButton);
+    QCOMPARE(prompts.messages().size(), 1);
+    QVERIFY(prompts.messages().first().startsWith(QStringLiteral("Your notebook was backed up in ")));
+    QVERIFY(care.lastBackupLabel->text().startsWith(QStringLiteral("Last backup: ")));
+    QVERIFY(care.lastBackupLabel->text() != QStringLiteral("Last backup: none yet"));
+
+    // Words lost, then the backup chosen from the list and confirmed.
+    QVERIFY(QSqlQuery(dbConnection()).exec(QStringLiteral("DELETE FROM Words WHERE topic = 'Food'")));
+    prompts.clear();
+    prompts.messageAnswers.enqueue(PromptAnswer::Yes); // the confirmation
+    QStringList listed;
+    QTimer::singleShot(0, this, [&listed] {
+        auto* dialog = qobject_cast<RestoreBackupDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (int i = 0; i < dialog->backupList->count(); ++i)
+            listed << dialog->backupList->item(i)->text();
+        dialog->backupList->setCurrentRow(0);
+        QTest::mouseClick(dialog->restoreButton, Qt::LeftButton);
+    });
+    QTest::mouseClick(care.restoreButton, Qt::LeftButton);
+    QCOMPARE(listed.size(), 1);
+    QVERIFY2(listed.first().endsWith(QStringLiteral(" - 10 words")), qPrintable(listed.first()));
+    QCOMPARE(prompts.messages().size(), 2);
+    QVERIFY(prompts.messages().first().contains(QStringLiteral("(10 words)?\n\nYour notebook as it is now is backed up first.")));
+    QCOMPARE(prompts.messages().last(), QStringLiteral("Your notebook was restored: it holds 10 words."));
+    QCOMPARE(wordCount(folder), 10);
+    QCOMPARE(mainProgram().topics.size(), 4);
+    QCOMPARE(listBackups().first().reason, QStringLiteral("before-restore"));
+
+    prompts.clear();
+    QTest::mouseClick(care.checkButton, Qt::LeftButton);
+    QCOMPARE(prompts.messages().size(), 1);
+    QVERIFY(prompts.messages().first().startsWith(QStringLiteral("Your notebook passed the full check: it is sound.")));
+    QVERIFY(prompts.messages().first().contains(QStringLiteral("stray7.bmp")));
+    QVERIFY(!QFileInfo::exists(folder.imagePath() + QStringLiteral("/stray7.bmp")));
+    QVERIFY(QFileInfo::exists(folder.imagePath() + QStringLiteral("/apple1.bmp")));
+}
+
+void TestData::aboutShowsNotebookFolder()
+{
+    TestProgramFolder folder(QStringLiteral("small.sql"));
+    QString opened;
+    setFolderOpener([&opened](const QString& path) { opened = path; });
+    NotebookLocation location;
+    QCOMPARE(location.pathLabel->text(), QDir::toNativeSeparators(folder.dbPath()));
+    QTest::mouseClick(location.openFolderButton, Qt::LeftButton);
+    QCOMPARE(opened, folder.path() + QStringLiteral("/Db"));
+    setFolderOpener({});
 }
 
 // ---------------------------------------------------------------------------
