@@ -120,6 +120,16 @@ public:
         }
         QSqlDatabase::removeDatabase(m_name);
     }
+    QStringList pictureNames(bool* ok) const
+    {
+        QStringList names;
+        QSqlQuery query(QSqlDatabase::database(m_name, false));
+        *ok = m_open
+            && query.exec(QStringLiteral("SELECT DISTINCT pict FROM Words WHERE pict IS NOT NULL AND pict <> ''"));
+        while (*ok && query.next())
+            names << query.value(0).toString();
+        return names;
+    }
     int wordCount() const
     {
         if (!m_open)
@@ -218,36 +228,26 @@ BackupResult backUpNotebook(BackupReason reason, const QDateTime& now)
     if (!QDir().mkpath(partial + QStringLiteral("/img")))
         return failed(partial, QStringLiteral("The backup folder %1 cannot be written.").arg(root));
 
-    // One read transaction for the copy and the picture list, so the
-    // pictures are those of the copied notebook.
-    db.transaction();
     // SQLite copies the notebook as one consistent state, whatever else the
     // program is writing.
+    const QString copy = partial + QLatin1Char('/') + notebookName;
     {
         QSqlQuery vacuum(db);
         vacuum.prepare(QStringLiteral("VACUUM INTO ?"));
-        vacuum.addBindValue(partial + QLatin1Char('/') + notebookName);
+        vacuum.addBindValue(copy);
         if (!vacuum.exec()) {
             const DatabaseError error = databaseError(vacuum.lastError());
             const QString why = sqliteCode(error) == sqliteFull
                 ? QStringLiteral("the disk is full")
                 : error.description;
-            db.rollback();
             return failed(partial, QStringLiteral("The notebook could not be backed up in %1: %2.").arg(root, why));
         }
     }
-
-    QSqlQuery pictures(db);
-    if (!pictures.exec(QStringLiteral("SELECT DISTINCT pict FROM Words WHERE pict IS NOT NULL AND pict <> ''"))) {
-        const QString why = pictures.lastError().text();
-        db.rollback();
-        return failed(partial, QStringLiteral("The notebook's pictures could not be listed: %1.").arg(why));
-    }
-    QStringList names;
-    while (pictures.next())
-        names << pictures.value(0).toString();
-    pictures.finish();
-    db.rollback();
+    // The pictures the copy names, so they belong to the copied state.
+    bool listed = false;
+    const QStringList names = ReadOnlyNotebook(copy).pictureNames(&listed);
+    if (!listed)
+        return failed(partial, QStringLiteral("The backup in %1 could not be read back.").arg(root));
     for (const QString& fileName : names) {
         const QString from = picturePath(fileName);
         const QFileInfo info(from);
@@ -314,8 +314,13 @@ int rotateBackups()
     QSet<QString> keep;
     QSet<QDate> days;
     QSet<int> weeks;
+    // Every backup of the newest day stays until a later day has one: the
+    // one made before a restore or an import is not replaced within the hour.
+    const QDate newestDay = usable.isEmpty() ? QDate() : usable.first().made.date();
     for (const Named& backup : usable) { // newest first
         const QDate day = backup.made.date();
+        if (day == newestDay)
+            keep.insert(backup.folder);
         if (!days.contains(day) && days.size() < keptDays) {
             days.insert(day);
             keep.insert(backup.folder);

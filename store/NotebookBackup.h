@@ -57,8 +57,9 @@ QList<BackupInfo> listBackups();
 // When the newest backup was made (invalid when there is none).
 QDateTime lastBackupTime();
 
-// Keeps the newest backup of each of the last 7 days that have one and of
-// each of the last 4 weeks; removes the other backups the program made.
+// Keeps every backup of the newest day, the newest backup of each of the
+// last 7 days that have one and of each of the last 4 weeks; removes the
+// other backups the program made.
 // Returns how many were removed.
 int rotateBackups();
 

@@ -826,10 +826,10 @@ void TestData::rotationKeepsSevenDailyAndFourWeekly()
     QStringList kept;
     for (const BackupInfo& backup : listBackups())
         kept << backup.made.toString(QStringLiteral("yyyy-MM-dd HH"));
-    // The evening backup of the last 7 days, and the newest of each of the
-    // last 4 weeks (weeks start on Monday: the week of 7 December is among
+    // Both backups of the newest day, the evening backup of the last 7
+    // days, and the newest of each of the last 4 weeks (weeks start on Monday: the week of 7 December is among
     // the days already).
-    QCOMPARE(kept, (QStringList{QStringLiteral("2026-12-10 18"), QStringLiteral("2026-12-09 18"),
+    QCOMPARE(kept, (QStringList{QStringLiteral("2026-12-10 18"), QStringLiteral("2026-12-10 09"), QStringLiteral("2026-12-09 18"),
                                 QStringLiteral("2026-12-08 18"), QStringLiteral("2026-12-07 18"),
                                 QStringLiteral("2026-12-06 18"), QStringLiteral("2026-12-05 18"),
                                 QStringLiteral("2026-12-04 18"), QStringLiteral("2026-11-29 18"),
@@ -969,7 +969,10 @@ void TestData::optionsBackUpRestoreAndCheck()
     QCOMPARE(prompts.messages().last(), QStringLiteral("Your notebook was restored: it holds 10 words."));
     QCOMPARE(wordCount(folder), 10);
     QCOMPARE(mainProgram().topics.size(), 4);
-    QCOMPARE(listBackups().first().reason, QStringLiteral("before-restore"));
+    const QList<BackupInfo> backups = listBackups();
+    QCOMPARE(backups.size(), 2); // the one restored and the one made before
+    QVERIFY(std::any_of(backups.cbegin(), backups.cend(),
+                        [](const BackupInfo& b) { return b.reason == QLatin1String("before-restore") && b.wordCount == 4; }));
 
     prompts.clear();
     QTest::mouseClick(care.checkButton, Qt::LeftButton);

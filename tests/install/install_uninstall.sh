@@ -28,9 +28,9 @@ grep -q '^Exec=.* %f$' "$desktop" || fail "Exec= does not take a file"
 
 default=$(xdg-mime query default application/x-glossaroo-notebook)
 [ "$default" = glossaroo-rado.desktop ] || fail "xdg-mime query default names '$default'"
-sqlite3 "$scratch/Class notes.glw" "CREATE TABLE x(y);"
-type=$(xdg-mime query filetype "$scratch/Class notes.glw")
-[ "$type" = application/x-glossaroo-notebook ] || fail "a .glw file is '$type'"
+# The type's name pattern is in the desktop's database (xdg-mime query
+# filetype asks file(1) outside a desktop session, which knows only SQLite).
+grep -q 'application/x-glossaroo-notebook:\*\.glw' "$prefix/share/mime/globs2" || fail "*.glw is not in the MIME database"
 # The description a C locale shows, before the program ever ran.
 grep -q '<comment>Glossaroo Rado notebook</comment>' "$prefix/share/mime/application/x-glossaroo-notebook.xml" \
   || fail "the file type has no description for the C locale"
