@@ -3,8 +3,10 @@
 # missing first (Debian 12).
 BUILD ?= build
 JOBS ?= 2
+# Where make install puts the program (the words always go to ~/.local/share/glossaroo-rado).
+PREFIX ?= $(HOME)/.local
 
-.PHONY: deps configure build run test bench screenshots install clean
+.PHONY: deps configure build run test bench screenshots install uninstall clean
 
 deps:
 	@bash scripts/install-deps
@@ -29,7 +31,10 @@ screenshots: build
 	@bash scripts/screenshots $(BUILD)
 
 install: build
-	@bash scripts/install-user $(BUILD)
+	@bash scripts/install install $(BUILD) $(PREFIX)
+
+uninstall:
+	@bash scripts/install uninstall $(PREFIX)
 
 clean:
 	@rm -rf $(BUILD)

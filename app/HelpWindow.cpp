@@ -1,5 +1,7 @@
 #include "app/HelpWindow.h"
 
+#include "app/core/NotebookLocation.h"
+
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -42,9 +44,13 @@ HelpWindow::HelpWindow(QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(close);
 
+    // Where the words are, with a way to get there, under every page.
+    auto* location = new NotebookLocation(this);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(m_browser);
+    layout->addWidget(location);
     resize(helpWindowSize);
 }
 

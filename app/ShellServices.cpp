@@ -18,17 +18,9 @@ namespace {
 const QString mimeType = QStringLiteral("application/x-glossaroo-notebook");
 const QString iconName = QStringLiteral("application-x-glossaroo-notebook");
 
-const char* const mimeXml =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-    "  <mime-type type=\"application/x-glossaroo-notebook\">\n"
-    "    <comment>GlossarooLite</comment>\n"
-    "    <comment xml:lang=\"en\">Glossaroo notebook</comment>\n"
-    "    <icon name=\"application-x-glossaroo-notebook\"/>\n"
-    "    <glob pattern=\"*.glw\"/>\n"
-    "    <glob pattern=\"*.GLW\"/>\n"
-    "  </mime-type>\n"
-    "</mime-info>\n";
+// The same package `make install` puts in PREFIX/share/mime/packages, so a
+// portable copy and an installed one describe the type alike.
+const QString mimePackage = QStringLiteral(":/mime/glossaroo-rado.xml");
 
 QByteArray readAll(const QString& path)
 {
@@ -66,7 +58,7 @@ QString userDataHome()
 bool registerFileType()
 {
     const QString home = userDataHome();
-    bool changed = writeIfChanged(home + QStringLiteral("/mime/packages/glossaroo-notebook.xml"), mimeXml);
+    bool changed = writeIfChanged(home + QStringLiteral("/mime/packages/glossaroo-rado.xml"), readAll(mimePackage));
 
     const QString icon = programPath(QStringLiteral("datafile.svg"));
     if (QFile::exists(icon))

@@ -1,9 +1,12 @@
 #include "app/SingleInstance.h"
 
-#include "app/core/ProgramFolder.h"
+#include "app/core/DataHome.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QWidget>
 #include <QLockFile>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -25,8 +28,12 @@ SingleInstance::~SingleInstance() = default; // releases the lock
 
 QString SingleInstance::serverName()
 {
+    // Links and relative names lead to one path per notebook file.
+    QString notebook = QFileInfo(notebookPath()).canonicalFilePath();
+    if (notebook.isEmpty())
+        notebook = QDir::cleanPath(QFileInfo(notebookPath()).absoluteFilePath());
     const QByteArray folderHash =
-        QCryptographicHash::hash(programFolder().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+        QCryptographicHash::hash(notebook.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
     QString user = qEnvironmentVariable("USER");
     if (user.isEmpty())
         user = QString::number(qHash(qEnvironmentVariable("HOME")));
@@ -45,11 +52,26 @@ bool SingleInstance::askRunningCopy()
     return true;
 }
 
+QString SingleInstance::lockFilePath()
+{
+    return QDir::temp().filePath(serverName() + QStringLiteral(".lock"));
+}
+
 bool SingleInstance::listen()
 {
-    m_lock = std::make_unique<QLockFile>(QDir::temp().filePath(serverName() + QStringLiteral(".lock")));
+    m_lock = std::make_unique<QLockFile>(lockFilePath());
     m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(0)) {
+    bool locked = m_lock->tryLock(0);
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    // A lock file that names no process (a crash while it was being written
+    // left it empty or half-written) belongs to nobody; Qt would count it as
+    // held for ever, so no copy would ever start again.
+    if (!locked && m_lock->error() == QLockFile::LockFailedError && !m_lock->getLockInfo(&pid, &host, &application)
+        && m_lock->removeStaleLockFile())
+        locked = m_lock->tryLock(0);
+    if (!locked) {
         if (m_lock->error() == QLockFile::LockFailedError) {
             // Another copy runs, perhaps started a moment ago.
             m_handedOver = true;
@@ -79,4 +101,14 @@ bool SingleInstance::listen()
         }
     });
     return true;
+}
+
+void SingleInstance::bringToFront(QWidget* window)
+{
+    if (!window)
+        return;
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }

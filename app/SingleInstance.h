@@ -7,9 +7,13 @@
 class QLocalServer;
 class QLockFile;
 
-// One running copy per user and program folder. The first copy listens on a
-// local socket; a second copy finds it, asks it to come to the front and
-// ends. A socket left behind by a copy that crashed is cleared.
+class QWidget;
+
+// One running copy per user and notebook file (by its resolved path, so two
+// program folders or a link naming one notebook count as one). The first
+// copy listens on a local socket; a second copy finds it, asks it to come to
+// the front and ends. A socket or lock file left behind by a copy that
+// crashed is cleared, an empty or unreadable lock file included.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -17,8 +21,10 @@ public:
     explicit SingleInstance(QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // The socket name for this user and program folder.
+    // The socket name for this user and the run's notebook.
     static QString serverName();
+    // The lock file held while this copy runs.
+    static QString lockFilePath();
 
     // True when another copy answered (and was asked to come to the front).
     bool askRunningCopy();
@@ -31,6 +37,10 @@ public:
 Q_SIGNALS:
     // Another copy asked this one to come to the front.
     void activationRequested();
+
+public:
+    // Shows a window in front, un-minimized, and gives it the keyboard.
+    static void bringToFront(QWidget* window);
 
 private:
     QLocalServer* m_server = nullptr;

@@ -3,6 +3,7 @@
 #include "app/ShellServices.h"
 #include "app/core/MainProgram.h"
 #include "app/core/ProgramFolder.h"
+#include "store/AccessADO.h"
 
 #include <QAction>
 #include <QEvent>
@@ -121,6 +122,8 @@ SplashScreen::SplashScreen(QWidget* parent)
     menuExit->setObjectName(QStringLiteral("menuExit"));
 
     connect(menuAddWordWizard, &QAction::triggered, this, &SplashScreen::showWizardRequested);
+    // The wizard adds words, which a read-only notebook cannot take.
+    menuAddWordWizard->setEnabled(!notebookIsReadOnly());
     connect(menuGlossarooWindow, &QAction::triggered, this, &SplashScreen::showNotebookRequested);
     connect(menuPipHelp, &QAction::triggered, this, [] { showHelp(); });
     connect(menuAboutGlossaroo, &QAction::triggered, this, [this] {

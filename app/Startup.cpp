@@ -2,13 +2,20 @@
 
 #include "app/ShellServices.h"
 #include "app/SplashScreen.h"
+#include "app/core/DataHome.h"
 #include "app/core/MainProgram.h"
 #include "app/core/ProgramFolder.h"
+#include "app/core/Prompts.h"
+#include "app/core/iniFileAccess.h"
 #include "store/AccessADO.h"
+#include "store/NotebookBackup.h"
+#include "store/NotebookHome.h"
 #include "store/TopicManager.h"
 #include "store/WordManager.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLocale>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -32,6 +39,51 @@ void centreOnScreen(QWidget* window)
     }
 }
 
+const QString openCaller = QStringLiteral("AccessADO.DataOpen");
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// A damaged notebook is never opened for writing; the newest backup that
+// passes the check is offered instead.
+bool offerRestore()
+{
+    const QList<BackupInfo> backups = listBackups();
+    const auto good = std::find_if(backups.begin(), backups.end(), [](const BackupInfo& b) { return b.usable(); });
+    const QString details = databaseErrorText(lastOpenErrors(), openCaller);
+    if (good == backups.end()) {
+        showMessage(details, PromptIcon::None, PromptButtons::Ok);
+        return false;
+    }
+    const QString question = details
+        + QStringLiteral("\n\nA backup of your notebook made on %1 holds %2 words. Restore it now? The damaged "
+                         "notebook is kept beside it, renamed.")
+              .arg(QLocale().toString(good->made, QLocale::LongFormat))
+              .arg(good->wordCount);
+    if (showMessage(question, PromptIcon::Warning, PromptButtons::YesNo) != PromptAnswer::Yes)
+        return false;
+    QString error;
+    if (!restoreBackup(*good, &error)) {
+        showMessage(error, PromptIcon::Critical, PromptButtons::Ok);
+        return false;
+    }
+    if (!error.isEmpty())
+        showMessage(error, PromptIcon::Warning, PromptButtons::Ok);
+    return true;
+}
+
+bool openNotebookAtStart()
+{
+    if (openNotebookQuietly())
+        return true;
+    if (lastOpenOutcome() == OpenOutcome::Damaged)
+        return offerRestore();
+    showMessage(databaseErrorText(lastOpenErrors(), openCaller), PromptIcon::None, PromptButtons::Ok);
+    return false;
+}
+
 } // namespace
 
 StartResult startProgram(SplashScreen*& splash)
@@ -43,17 +95,45 @@ StartResult startProgram(SplashScreen*& splash)
     mp.notebookNeedsRefresh = true;
     mp.topicsChanged = true;
     mp.currentTopic = 0;
-    mp.imageFolder = programPath(QStringLiteral("Db/img")) + QLatin1Char('/');
+    mp.imageFolder = notebookImageFolder() + QLatin1Char('/');
     mp.newWord.clear();
 
-    mp.databaseOpened = DataOpen();
+    const DataFolderReport prepared = prepareDataFolder();
+    for (const QString& note : prepared.notes)
+        showMessage(note, PromptIcon::Information, PromptButtons::Ok);
+    if (!prepared.ok) {
+        showMessage(prepared.error, PromptIcon::Critical, PromptButtons::Ok);
+        return StartResult::DatabaseFailed;
+    }
+    IniFile(settingsFilePath()).removeLeftoverTemporaryFiles();
+    const QString settingsProblem = settingsFileProblem();
+    if (!settingsProblem.isEmpty())
+        showMessage(settingsProblem, PromptIcon::Warning, PromptButtons::Ok);
+
+    mp.databaseOpened = openNotebookAtStart();
     if (!mp.databaseOpened)
         return StartResult::DatabaseFailed;
 
-    // A placeholder row is only ever a word being created; one still here was
-    // left by a run that ended in the middle of it.
-    removeLeftoverPlaceholders();
-    registerFileType();
+    if (notebookIsReadOnly()) {
+        showMessage(QStringLiteral("Your notebook %1 can only be read: the file or its folder is read-only. You "
+                                   "can look at your words and play the games, but changes cannot be saved.")
+                        .arg(native(databasePath())),
+                    PromptIcon::Information, PromptButtons::Ok);
+    } else {
+        // A placeholder row is only ever a word being created; one still here
+        // was left by a run that ended in the middle of it.
+        removeLeftoverPlaceholders();
+    }
+    // A notebook that cannot change needs no new backup.
+    const BackupResult backup = notebookIsReadOnly() ? BackupResult{true, QString(), QString()} : backUpNotebookIfDue();
+    if (!backup.ok)
+        showMessage(QStringLiteral("Today's backup of your notebook could not be made. Your notebook itself is "
+                                   "unchanged.\n\n")
+                        + backup.error,
+                    PromptIcon::Warning, PromptButtons::Ok);
+    // An installed program's file type comes with the installation.
+    if (isPortableFolder())
+        registerFileType();
 
     mp.firstDismiss = true;
     splash = new SplashScreen;

@@ -1,7 +1,9 @@
+#include "app/CommandLine.h"
 #include "app/ShellServices.h"
 #include "app/SingleInstance.h"
 #include "app/SplashScreen.h"
 #include "app/Startup.h"
+#include "app/core/DataHome.h"
 #include "app/core/ProgramExit.h"
 #include "app/core/ProgramFolder.h"
 #include "notebook/Notebook.h"
@@ -9,9 +11,32 @@
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
+    // --help and --version answer in the terminal, with no window and no
+    // display needed.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine command = CommandLine::parse(arguments);
+    switch (command.action) {
+    case CommandLine::Action::ShowHelp:
+        std::fputs(CommandLine::usage().toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLine::Action::ShowVersion:
+        std::fputs(CommandLine::versionText().toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLine::Action::Error:
+        std::fprintf(stderr, "glossaroo: %s\n%s", command.error.toLocal8Bit().constData(),
+                     CommandLine::usage().toLocal8Bit().constData());
+        return 2;
+    case CommandLine::Action::Run:
+        break;
+    }
+    setNotebookForRun(command.notebook);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(applicationTitle);
     QApplication::setApplicationVersion(QStringLiteral(GLOSSAROO_VERSION));
@@ -44,11 +69,9 @@ int main(int argc, char* argv[])
     });
     QObject::connect(&instance, &SingleInstance::activationRequested, [splash] {
         QWidget* front = notebookWindow();
-        if (!front || !front->isVisible())
+        if (!front || (!front->isVisible() && !front->isMinimized()))
             front = splash;
-        front->show();
-        front->raise();
-        front->activateWindow();
+        SingleInstance::bringToFront(front);
     });
 
     // For measuring start-up: end as soon as the splash window is on screen.

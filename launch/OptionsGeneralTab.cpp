@@ -3,6 +3,7 @@
 #include "app/core/MainProgram.h"
 #include "app/core/Prompts.h"
 #include "app/core/Settings.h"
+#include "launch/NotebookCareBox.h"
 #include "launch/OptionsWidgets.h"
 #include "wordsets/dialogs/WordSetExportDialog.h"
 #include "wordsets/dialogs/WordSetImportDialog.h"
@@ -42,6 +43,8 @@ OptionsGeneralTab::OptionsGeneralTab(QWidget* parent)
     addGroup(buildEditingGroup());
     addGroup(buildHotlistGroup());
     addGroup(buildImportExportGroup());
+    notebookCare = new NotebookCareBox(this);
+    addGroup(notebookCare);
 }
 
 void OptionsGeneralTab::addGroup(QWidget* group)

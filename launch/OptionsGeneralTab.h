@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <optional>
 
+class NotebookCareBox;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -59,4 +60,6 @@ private:
     QLineEdit* hotlistMaxBox = nullptr;
     QPushButton* importButton = nullptr;
     QPushButton* exportButton = nullptr;
+    // Backups, restore and the notebook check.
+    NotebookCareBox* notebookCare = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "launch/PipOptions.h"
 
 #include "app/core/MainProgram.h"
+#include "app/core/NotebookLocation.h"
 #include "app/core/ProgramFolder.h"
 #include "app/core/Settings.h"
 #include "launch/GameLauncher.h"
@@ -104,6 +105,8 @@ QWidget* PipOptions::buildAboutTab()
         label->setAlignment(Qt::AlignCenter);
         layout->addWidget(label);
     }
+    layout->addSpacing(12);
+    layout->addWidget(new NotebookLocation(tab));
     layout->addStretch();
     return tab;
 }

@@ -12,6 +12,7 @@
 #include "notebook/SummaryTab.h"
 #include "notebook/ToolbarRules.h"
 #include "notebook/WordEditor.h"
+#include "store/AccessADO.h"
 #include "store/HotlistManager.h"
 #include "store/WordManager.h"
 
@@ -133,6 +134,22 @@ void PipWindow::connectHandlers()
             text->viewport()->installEventFilter(this);
     }
     m_detail->WordSpeak->installEventFilter(this);
+
+    // A notebook that can only be read keeps every editing command off,
+    // whatever state the window goes through.
+    if (notebookIsReadOnly()) {
+        for (const char* key : {"wizardButton", "addTopicButton", "addWordButton", "deleteTopicButton",
+                                "deleteWordButton", "hotlistButton", "recordLockButton"}) {
+            QAction* action = button(QLatin1String(key));
+            if (!action)
+                continue;
+            action->setEnabled(false);
+            connect(action, &QAction::enabledChanged, action, [action](bool enabled) {
+                if (enabled)
+                    action->setEnabled(false);
+            });
+        }
+    }
 }
 
 QAction* PipWindow::button(const QString& key) const

@@ -3,6 +3,7 @@
 #include "store/AccessADO.h"
 #include "store/utility.h"
 
+#include <QSqlDatabase>
 #include <QSqlQuery>
 
 namespace {
@@ -23,6 +24,7 @@ void OpenRow::close()
     m_open = false;
     m_hasRow = false;
     m_row = WordStruct();
+    m_stored = WordStruct();
 }
 
 bool OpenRow::openWhere(const QString& condition, const QVariant& value)
@@ -37,9 +39,24 @@ bool OpenRow::openWhere(const QString& condition, const QVariant& value)
     m_open = true;
     if (query.next()) {
         readWordColumns(query, m_row, true);
+        m_stored = m_row;
         m_hasRow = true;
     }
     return m_hasRow;
+}
+
+bool OpenRow::readStored(WordStruct& word)
+{
+    QSqlQuery query = prepareQuery(wordColumns + QStringLiteral("WHERE wordnumber = ?"));
+    query.addBindValue(m_row.wordNumber);
+    if (!query.exec()) {
+        m_error = query.lastError();
+        return false;
+    }
+    if (!query.next())
+        return false;
+    readWordColumns(query, word, true);
+    return true;
 }
 
 bool OpenRow::openWord(int wordNumber)
@@ -84,10 +101,39 @@ bool OpenRow::addPlaceholder(const QString& topic)
     return true;
 }
 
-bool OpenRow::updateWord(const WordStruct& word)
+namespace {
+// The texts an edit writes; the hotlist flag is left out, since the games and
+// the hotlist buttons change it while a word is open.
+bool sameTexts(const WordStruct& a, const WordStruct& b)
 {
+    return a.name == b.name && a.speak == b.speak && a.WordType == b.WordType && a.topic == b.topic
+        && a.meaning == b.meaning && a.example == b.example && a.userExample == b.userExample
+        && a.picture == b.picture && a.note == b.note;
+}
+} // namespace
+
+bool OpenRow::updateWord(const WordStruct& word, bool overwrite)
+{
+    m_changedElsewhere = false;
     if (!hasRow())
         return false;
+    QSqlDatabase db = dbConnection();
+    // The check and the write are one step, so nothing can come between them.
+    const bool inTransaction = db.transaction();
+    const auto rollback = [&] {
+        if (inTransaction)
+            db.rollback();
+    };
+    if (!overwrite && m_row.name != placeholderName) {
+        WordStruct now;
+        if (readStored(now) && !sameTexts(now, m_stored)) {
+            rollback();
+            now.title = m_row.title;
+            m_stored = now;
+            m_changedElsewhere = true;
+            return false;
+        }
+    }
     QSqlQuery query = prepareQuery(QStringLiteral(
         "UPDATE Words SET name = ?, speak = ?, WordType = ?, topic = ?, meaning = ?, example = ?, "
         "userExample = ?, hotlist = ?, pict = ?, wordnote = ? WHERE wordnumber = ?"));
@@ -105,8 +151,15 @@ bool OpenRow::updateWord(const WordStruct& word)
     query.addBindValue(m_row.wordNumber);
     if (!query.exec()) {
         m_error = query.lastError();
+        rollback();
         return false;
     }
+    if (inTransaction && !db.commit()) {
+        m_error = db.lastError();
+        db.rollback();
+        return false;
+    }
+    readStored(m_stored);
     const int number = m_row.wordNumber;
     m_row = word;
     for (QString* text : {&m_row.name, &m_row.speak, &m_row.topic, &m_row.meaning, &m_row.example,
@@ -130,6 +183,7 @@ bool OpenRow::updateHotlist(int flag)
         return false;
     }
     m_row.HotList = toOneZero(flag);
+    m_stored.HotList = m_row.HotList;
     return true;
 }
 

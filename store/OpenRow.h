@@ -31,7 +31,12 @@ public:
     bool addPlaceholder(const QString& topic);
     // Writes every field of the row from word (wordNumber and title ignored);
     // texts are trimmed and empty texts stored as Null; WordType as given.
-    bool updateWord(const WordStruct& word);
+    // Unless overwrite is set, a row whose texts were changed since it was
+    // read (by another copy of the program) is not written: false with
+    // changedElsewhere() true, and the row as it is now in storedRow().
+    bool updateWord(const WordStruct& word, bool overwrite = false);
+    bool changedElsewhere() const { return m_changedElsewhere; }
+    const WordStruct& storedRow() const { return m_stored; }
     bool updateHotlist(int flag);
     bool deleteRow();
 
@@ -40,9 +45,14 @@ public:
 private:
     bool openWhere(const QString& condition, const QVariant& value);
 
+    // Reads the row as it is stored now into word; false when it is gone.
+    bool readStored(WordStruct& word);
+
     bool m_open = false;
     bool m_hasRow = false;
     WordStruct m_row;
+    WordStruct m_stored; // the row as last read from or written to the notebook
+    bool m_changedElsewhere = false;
     QSqlError m_error;
 };
 

@@ -1,7 +1,7 @@
 #include "store/PictureFolder.h"
 
 #include "app/core/MainProgram.h"
-#include "app/core/ProgramFolder.h"
+#include "app/core/DataHome.h"
 #include "store/WordStruct.h"
 
 #include <QDir>
@@ -14,7 +14,7 @@
 QString imageFolderPath()
 {
     const QString folder = mainProgram().imageFolder;
-    return QDir::cleanPath(folder.isEmpty() ? programPath(QStringLiteral("Db/img")) : folder);
+    return QDir::cleanPath(folder.isEmpty() ? notebookImageFolder() : folder);
 }
 
 QString pictureFileName(const WordStruct& word)
@@ -73,10 +73,21 @@ bool writePictureFile(const QImage& image, const QString& fileName, QString* err
             *error = QStringLiteral("The picture name %1 is not allowed.").arg(fileName);
         return false;
     }
+    // A link in the folder could point anywhere; writing through it would
+    // replace a file outside the folder (QSaveFile follows links).
+    if (QFileInfo(path).isSymLink()) {
+        if (error)
+            *error = QStringLiteral("The picture %1 is a link to another file; it was left as it is.").arg(path);
+        return false;
+    }
     QDir().mkpath(imageFolderPath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)
-        || !image.convertToFormat(QImage::Format_RGB888).save(&file, "BMP") || !file.commit()) {
+    // A small picture stays in the write buffer, where a full disk shows only
+    // on the flush; commit() would not report it and would replace the old
+    // picture with an empty file.
+    if (!file.open(QIODevice::WriteOnly) || !image.convertToFormat(QImage::Format_RGB888).save(&file, "BMP")
+        || !file.flush() || file.error() != QFileDevice::NoError || !file.commit()) {
+        file.cancelWriting();
         if (error)
             *error = QStringLiteral("The picture %1 could not be written: %2").arg(path, file.errorString());
         return false;
@@ -93,7 +104,8 @@ bool deletePictureFile(const QString& fileName, QString* error)
         return false;
     }
     QFile file(path);
-    if (!file.exists()) {
+    // A link is removed itself (never what it points to).
+    if (!file.exists() && !QFileInfo(path).isSymLink()) {
         if (error)
             *error = QStringLiteral("File not found: %1").arg(path);
         return false;

@@ -180,7 +180,28 @@ bool saveEditedWord(const WordStruct& fields, const QString& pictureTag, const Q
         }
     }
 
-    if (!row.hasRow() || !row.updateWord(saved)) {
+    bool written = row.hasRow() && row.updateWord(saved);
+    if (!written && row.changedElsewhere()) {
+        // Another copy of the program saved this word after it was opened
+        // here: its change is not overwritten without asking.
+        const WordStruct& theirs = row.storedRow();
+        const PromptAnswer answer = showMessage(
+            QStringLiteral("The word \"%1\" was changed and saved by another copy of Glossaroo Rado after you "
+                           "opened it here.\n\nIts meaning there: %2\n\nReplace that version with yours?")
+                .arg(theirs.name, theirs.meaning.isEmpty() ? QStringLiteral("(none)") : theirs.meaning),
+            PromptIcon::Question, PromptButtons::YesNo);
+        if (answer != PromptAnswer::Yes) {
+            if (newPicture)
+                deletePictureFile(pendingName);
+            // The learner keeps the other copy's version, which is shown.
+            WordStruct shown = theirs;
+            shown.title = before.title;
+            mp.words[index] = shown;
+            return false;
+        }
+        written = row.updateWord(saved, true);
+    }
+    if (!written) {
         if (newPicture)
             deletePictureFile(pendingName);
         const QSqlError error = row.hasRow() ? row.lastError()

@@ -2,12 +2,10 @@
 
 #include <QString>
 
-// The copy of the notebook made before an import changes it. The one place
-// the import asks for a backup, so the program's general backup keeper can
-// take it over.
+// The backup made before an import changes the notebook: one of the
+// notebook's backups (see store/NotebookBackup.h), with its pictures, kept
+// and thinned out with the others.
 
-// Writes a consistent copy of the notebook (VACUUM INTO, safe while the
-// program holds the notebook open) into the backups folder; returns its path,
-// or "" with the reason in error. Runs on any thread: it opens its own
-// connection.
+// Returns the backup's folder, or "" with the reason in error. Runs on any
+// thread.
 QString backupNotebookBeforeImport(QString* error);

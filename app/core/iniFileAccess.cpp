@@ -1,13 +1,20 @@
 #include "app/core/iniFileAccess.h"
 
-#include "app/core/ProgramFolder.h"
+#include "app/core/DataHome.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace {
 
 const QByteArray utf8Bom("\xEF\xBB\xBF");
+// A temporary file younger than this may belong to a write still going on.
+constexpr int leftoverAgeSeconds = 60;
 
 int& writeCount()
 {
@@ -80,7 +87,14 @@ IniFile::Contents IniFile::load() const
         bytes.remove(0, utf8Bom.size());
     }
     contents.crlf = bytes.contains("\r\n");
-    QString text = QString::fromUtf8(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    // UTF-16 and other encodings either fail to decode or hide NUL characters
+    // in every other byte; rewriting such a file would change it for good.
+    if (utf8.hasError() || bytes.contains('\0')) {
+        contents.foreign = true;
+        return contents;
+    }
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     contents.lines = text.split(QLatin1Char('\n'));
     // A final line break leaves one empty piece that is not a line.
@@ -164,7 +178,7 @@ bool IniFile::setValues(const QList<Entry>& entries)
     Contents contents = load();
     // A file that is there but cannot be read is left as it is rather than
     // replaced by one holding only these keys.
-    if (contents.unreadable)
+    if (contents.unreadable || contents.foreign)
         return false;
     for (const Entry& entry : entries)
         putValue(contents.lines, entry.section, entry.key, entry.value);
@@ -173,10 +187,14 @@ bool IniFile::setValues(const QList<Entry>& entries)
     QByteArray out = contents.bom ? utf8Bom : QByteArray();
     out += (contents.lines.join(eol) + eol).toUtf8();
 
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(out) != out.size()) {
+    // A full disk shows only when the buffer reaches the file, and commit()
+    // does not report it: the error is checked here, before the old file is
+    // replaced, so a failed write keeps it.
+    if (file.write(out) != out.size() || !file.flush() || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         return false;
     }
@@ -191,9 +209,36 @@ int IniFile::writesSoFar()
     return writeCount();
 }
 
-QString settingsFilePath()
+bool IniFile::isForeign() const
 {
-    return programPath(QStringLiteral("glossaroo.ini"));
+    return load().foreign;
+}
+
+int IniFile::removeLeftoverTemporaryFiles() const
+{
+    const QFileInfo info(m_path);
+    QDir folder(info.absolutePath());
+    // QSaveFile names its temporary file after the file and six random
+    // letters and digits; a name of six small letters ("glossaroo.ini.backup")
+    // is more likely the learner's own copy.
+    const QRegularExpression temporary(QStringLiteral("^") + QRegularExpression::escape(info.fileName())
+                                       + QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    const QRegularExpression ownCopy(QStringLiteral("\\.[a-z]{6}$"));
+    QStringList candidates;
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        if (temporary.match(name).hasMatch() && !ownCopy.match(name).hasMatch())
+            candidates << name;
+    }
+    const QDateTime oldEnough = QDateTime::currentDateTimeUtc().addSecs(-leftoverAgeSeconds);
+    int removed = 0;
+    for (const QString& name : candidates) {
+        const QFileInfo leftover(folder.filePath(name));
+        if (leftover.isSymLink() || leftover.lastModified().toUTC() > oldEnough)
+            continue;
+        if (QFile::remove(leftover.filePath()))
+            ++removed;
+    }
+    return removed;
 }
 
 QString readSetting(const QString& section, const QString& key, const QString& defaultValue)
@@ -210,4 +255,15 @@ bool writeSetting(const QString& section, const QString& key, const QString& val
 {
     IniFile ini(settingsFilePath());
     return ini.setValue(section, key, value);
+}
+
+QString settingsFileProblem()
+{
+    const IniFile ini(settingsFilePath());
+    if (!ini.isForeign())
+        return QString();
+    return QStringLiteral("Glossaroo Rado cannot read its settings file:\n%1\n\nIt is not UTF-8 text (perhaps an "
+                          "editor saved it as UTF-16). The file is kept as it is; until it is saved as UTF-8 or "
+                          "removed, the program uses its default settings and does not save your changes to them.")
+        .arg(QDir::toNativeSeparators(settingsFilePath()));
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/core/DataHome.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -38,6 +41,16 @@ public:
     // can see that a dialog's OK writes the file once.
     static int writesSoFar();
 
+    // True when the file is there but is not text the program can read
+    // (not UTF-8, for instance UTF-16 written by an editor). Such a file is
+    // never written: reads give the defaults and writes fail.
+    bool isForeign() const;
+
+    // Removes temporary files a write interrupted by a crash left beside
+    // the file (older than a minute, so a write in progress elsewhere is
+    // not disturbed). Returns how many were removed.
+    int removeLeftoverTemporaryFiles() const;
+
 private:
     struct Contents
     {
@@ -45,14 +58,12 @@ private:
         bool crlf = false;
         bool bom = false;
         bool unreadable = false; // there, but could not be read
+        bool foreign = false;    // there, but not UTF-8 text
     };
     Contents load() const;
 
     QString m_path;
 };
-
-// The program's own settings file, glossaroo.ini in the program folder.
-QString settingsFilePath();
 
 // The stored value, or defaultValue when the key is missing or empty; a
 // non-empty default is written into the file on such a read, so after the
@@ -61,3 +72,7 @@ QString readSetting(const QString& section, const QString& key, const QString& d
 
 // Stores Key=value in the section of the settings file.
 bool writeSetting(const QString& section, const QString& key, const QString& value);
+
+// The message shown once at start when the settings file is there but
+// cannot be read; "" when it is fine.
+QString settingsFileProblem();

@@ -470,9 +470,11 @@ void TestApp::fileTypeRegisteredOnce()
     const QString xdg = folder.path() + QStringLiteral("/xdg");
     qputenv("XDG_DATA_HOME", QFile::encodeName(xdg));
     QVERIFY(registerFileType());
-    const QString mime = QString::fromUtf8(fileBytes(xdg + QStringLiteral("/mime/packages/glossaroo-notebook.xml")));
+    const QString mime = QString::fromUtf8(fileBytes(xdg + QStringLiteral("/mime/packages/glossaroo-rado.xml")));
     QVERIFY(mime.contains(QStringLiteral("<glob pattern=\"*.glw\"/>")));
-    QVERIFY(mime.contains(QStringLiteral("GlossarooLite")));
+    // The description without a language is the one a C or non-English
+    // locale shows.
+    QVERIFY(mime.contains(QStringLiteral("<comment>Glossaroo Rado notebook</comment>")));
     QVERIFY(QFileInfo::exists(xdg + QStringLiteral("/icons/hicolor/scalable/mimetypes/application-x-glossaroo-notebook.svg")));
     QVERIFY(!registerFileType()); // already current: nothing rewritten
 }

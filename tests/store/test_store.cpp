@@ -605,7 +605,11 @@ void TestStore::refusedWritesAreReported()
     QVERIFY(!saved);
     QCOMPARE(m_prompts->messages().size(), 1);
     const QString message = m_prompts->messages().first();
-    QVERIFY(message.contains(QStringLiteral("Your Glossaroo Word Database is either corrupt or missing:")));
+    // Each says what went wrong; "corrupt or missing" is for a damaged notebook.
+    QVERIFY2(message.contains(diskFull ? QStringLiteral("The disk that holds your Glossaroo Word Database is full")
+                                       : QStringLiteral("Your Glossaroo Word Database is in use by another program")),
+             qPrintable(message));
+    QVERIFY(!message.contains(QStringLiteral("corrupt or missing")));
     QVERIFY(message.endsWith(QStringLiteral("Called From: WordManager.saveEditedWord")));
     // Nothing half-written: row, record and picture folder as they were.
     QCOMPARE(folder.rows(QStringLiteral("SELECT name, wordnote IS NULL FROM Words WHERE wordnumber = 2")),

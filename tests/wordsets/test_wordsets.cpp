@@ -3,6 +3,7 @@
 // packages, the notebook's limits, and every kind of bad file, each made
 // here as a small fixture.
 #include "app/core/MainProgram.h"
+#include "store/NotebookBackup.h"
 #include "store/PictureFolder.h"
 #include "tests/support/TestProgramFolder.h"
 #include "tests/support/TestPrompts.h"
@@ -150,8 +151,10 @@ void TestWordSets::iflRoundTripGivesIdenticalRowsAndPictures()
     QCOMPARE(empty.rows(allTopics), topics);
     QCOMPARE(pictureFiles(empty), pictures);
     // The backup was made before the words went in: it holds none.
-    const QStringList backups = QDir(empty.path() + QStringLiteral("/backups")).entryList(QDir::Files);
+    const QList<BackupInfo> backups = listBackups();
     QCOMPARE(backups.size(), 1);
+    QCOMPARE(backups.first().reason, QStringLiteral("before-import"));
+    QCOMPARE(backups.first().wordCount, 0);
 }
 
 void TestWordSets::existingWordsAreSkippedReplacedOrKept_data()
