@@ -319,7 +319,9 @@ void TestApp::notebookThatCannotOpen_data()
 {
     QTest::addColumn<QByteArray>("content"); // "<none>" = no file, "<folder>" = a folder
     QTest::newRow("missing") << QByteArray("<none>");
-    QTest::newRow("random bytes") << QByteArray("\x13\x37 not a database at all \x00\xff", 30);
+    // sizeof counts the bytes of the text itself, its inner zero included.
+    static constexpr char randomBytes[] = "\x13\x37 not a database at all \x00\xff";
+    QTest::newRow("random bytes") << QByteArray(randomBytes, sizeof randomBytes - 1);
     QTest::newRow("empty file") << QByteArray("");
     QTest::newRow("folder in its place") << QByteArray("<folder>");
     QTest::newRow("sqlite without the tables") << QByteArray("<sqlite>");

@@ -33,7 +33,8 @@ QPointer<FillBlankGame> start(const QString& topic)
     mainProgram().wordSource = 1;
     QPointer<FillBlankGame> game = new FillBlankGame(loadGameWords(mainProgram().wordSource).value_or(QVector<WordStruct>()));
     game->show();
-    QTest::qWaitFor([&] { return !game || game->findChild<QLabel*>(QStringLiteral("lblReady"))->isVisible(); }, 5000);
+    if (!QTest::qWaitFor([&] { return !game || game->findChild<QLabel*>(QStringLiteral("lblReady"))->isVisible(); }, 5000))
+        qWarning("FillBlank did not get ready within 5 s; the picture shows it as it was");
     return game;
 }
 

@@ -31,7 +31,8 @@ QPointer<MemoryGame> start(MatchType type)
     writeSetting(QStringLiteral("MemoryDefaults"), QStringLiteral("MatchType"), QString::number(int(type)));
     QPointer<MemoryGame> game = new MemoryGame(loadGameWords(mainProgram().wordSource).value_or(QVector<WordStruct>()));
     game->show();
-    QTest::qWaitFor([&] { return !game || game->findChild<QLabel*>(QStringLiteral("lblReady"))->isVisible(); }, 5000);
+    if (!QTest::qWaitFor([&] { return !game || game->findChild<QLabel*>(QStringLiteral("lblReady"))->isVisible(); }, 5000))
+        qWarning("Memory did not get ready within 5 s; the picture shows it as it was");
     return game;
 }
 
@@ -51,7 +52,8 @@ void settle(MemoryGame* game)
     QTimer* wipe = game->findChild<QTimer*>(QStringLiteral("wipeTimer"));
     if (wipe->isActive())
         wipe->setInterval(0);
-    QTest::qWaitFor([&] { return !wipe->isActive(); }, 5000);
+    if (!QTest::qWaitFor([&] { return !wipe->isActive(); }, 5000))
+        qWarning("a tile wipe did not end within 5 s");
 }
 
 // Turns a tile and lets its wipe finish; a failed pair stays on show.

@@ -73,7 +73,9 @@ VoziZavevGame* openGame()
     game->activateWindow();
     if (!QTest::qWaitForWindowActive(game))
         game->Form_Activate();
-    QTest::qWaitFor([game] { return !game->isCreating() || !session->prompts->messages().isEmpty(); }, 5000);
+    // The tests check the puzzle they get; this only says why it is missing.
+    if (!QTest::qWaitFor([game] { return !game->isCreating() || !session->prompts->messages().isEmpty(); }, 5000))
+        qWarning("the puzzle was still being made after 5 s");
     return game;
 }
 
