@@ -1,0 +1,99 @@
+#include "app/core/SpeechSettings.h"
+
+#include "app/core/iniFileAccess.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString section = QStringLiteral("Speech");
+const QString accentName = QStringLiteral("Accent");
+const QString voiceName = QStringLiteral("Voice");
+const QString rateName = QStringLiteral("Rate");
+
+bool isEnglish(const SpeechVoice& voice)
+{
+    return voice.locale.language() == QLocale::English;
+}
+
+} // namespace
+
+QString accentKey(Accent accent)
+{
+    switch (accent) {
+    case Accent::American: return QStringLiteral("American");
+    case Accent::Any: return QStringLiteral("Any");
+    case Accent::British: break;
+    }
+    return QStringLiteral("British");
+}
+
+Accent accentFromKey(const QString& key)
+{
+    if (key.compare(QLatin1String("American"), Qt::CaseInsensitive) == 0)
+        return Accent::American;
+    if (key.compare(QLatin1String("Any"), Qt::CaseInsensitive) == 0)
+        return Accent::Any;
+    return Accent::British;
+}
+
+QString accentTitle(Accent accent)
+{
+    switch (accent) {
+    case Accent::American: return QStringLiteral("American English");
+    case Accent::Any: return QStringLiteral("Any English voice");
+    case Accent::British: break;
+    }
+    return QStringLiteral("British English");
+}
+
+QLocale accentLocale(Accent accent)
+{
+    return accent == Accent::American ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                      : QLocale(QLocale::English, QLocale::UnitedKingdom);
+}
+
+QList<SpeechVoice> voicesForAccent(const QList<SpeechVoice>& voices, Accent accent)
+{
+    QList<SpeechVoice> english;
+    QList<SpeechVoice> suited;
+    for (const SpeechVoice& voice : voices) {
+        if (!isEnglish(voice))
+            continue;
+        english.append(voice);
+        if (accent == Accent::Any || voice.locale.territory() == accentLocale(accent).territory())
+            suited.append(voice);
+    }
+    return suited.isEmpty() ? english : suited;
+}
+
+std::optional<SpeechVoice> chooseVoice(const QList<SpeechVoice>& voices, const SpeechSettings& settings)
+{
+    const QList<SpeechVoice> suited = voicesForAccent(voices, settings.accent);
+    if (suited.isEmpty())
+        return std::nullopt;
+    for (const SpeechVoice& voice : suited) {
+        if (!settings.voice.isEmpty() && voice.name == settings.voice)
+            return voice;
+    }
+    return suited.first();
+}
+
+SpeechSettings SpeechSettings::load()
+{
+    SpeechSettings settings;
+    settings.accent = accentFromKey(readSetting(section, accentName, accentKey(settings.accent)));
+    settings.voice = readSetting(section, voiceName, QString()).trimmed();
+    bool ok = false;
+    const int rate = readSetting(section, rateName, QString::number(settings.rate)).trimmed().toInt(&ok);
+    if (ok)
+        settings.rate = std::clamp(rate, minRate, maxRate);
+    return settings;
+}
+
+void SpeechSettings::save() const
+{
+    writeSetting(section, accentName, accentKey(accent));
+    writeSetting(section, voiceName, voice);
+    writeSetting(section, rateName, QString::number(rate));
+}
