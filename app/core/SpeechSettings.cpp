@@ -11,6 +11,13 @@ const QString accentName = QStringLiteral("Accent");
 const QString voiceName = QStringLiteral("Voice");
 const QString rateName = QStringLiteral("Rate");
 
+struct Cached
+{
+    QString file;
+    SpeechSettings settings;
+};
+Cached cached;
+
 bool isEnglish(const SpeechVoice& voice)
 {
     return voice.locale.language() == QLocale::English;
@@ -96,4 +103,20 @@ void SpeechSettings::save() const
     writeSetting(section, accentName, accentKey(accent));
     writeSetting(section, voiceName, voice);
     writeSetting(section, rateName, QString::number(rate));
+    cached = {settingsFilePath(), *this};
+    Q_EMIT SpeechSettingsNotifier::get().changed();
+}
+
+SpeechSettingsNotifier& SpeechSettingsNotifier::get()
+{
+    static SpeechSettingsNotifier notifier;
+    return notifier;
+}
+
+SpeechSettings SpeechSettings::current()
+{
+    const QString file = settingsFilePath();
+    if (cached.file != file)
+        cached = {file, load()};
+    return cached.settings;
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QLocale>
+#include <QObject>
 #include <QString>
 #include <optional>
 
@@ -30,7 +31,11 @@ struct SpeechSettings
     double engineRate() const { return rate / double(maxRate); }
 
     static SpeechSettings load();
+    // Writes the settings and makes them current().
     void save() const;
+    // The settings in use this run: read from the settings file once (again
+    // when the program folder changes), then kept.
+    static SpeechSettings current();
 
     bool operator==(const SpeechSettings&) const = default;
 };
@@ -50,3 +55,14 @@ QList<SpeechVoice> voicesForAccent(const QList<SpeechVoice>& voices, Accent acce
 // The voice to speak with: the learner's named voice when it suits the
 // accent, else the first voice that suits it, else nothing (no English voice).
 std::optional<SpeechVoice> chooseVoice(const QList<SpeechVoice>& voices, const SpeechSettings& settings);
+
+// Tells the windows that show IPA that the learner chose another accent.
+class SpeechSettingsNotifier : public QObject
+{
+    Q_OBJECT
+public:
+    static SpeechSettingsNotifier& get();
+
+Q_SIGNALS:
+    void changed();
+};

@@ -7,10 +7,14 @@
 #include "app/core/Speech.h"
 #include "app/core/SpeechService.h"
 #include "app/core/SpeechSettings.h"
+#include "notebook/DetailTab.h"
+#include "notebook/IpaLabel.h"
 #include "tests/speech/FakeSpeech.h"
 #include "tests/support/TestProgramFolder.h"
 #include "tests/support/TestPrompts.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -99,6 +103,7 @@ private Q_SLOTS:
 
     void ipaOfWords_data();
     void ipaOfWords();
+    void detailTabShowsTheIpaOfThePronunciation();
 };
 
 void TestSpeech::initTestCase()
@@ -342,6 +347,29 @@ void TestSpeech::ipaOfWords()
 
     QCOMPARE(Ipa::transcribe(text, accentFromKey(accent)), ipa);
     QCOMPARE(Ipa::shown(text, accentFromKey(accent)), ipa.isEmpty() ? QString() : "/" + ipa + "/");
+}
+
+void TestSpeech::detailTabShowsTheIpaOfThePronunciation()
+{
+    TestProgramFolder folder;
+    DetailTab detail;
+    detail.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&detail));
+    detail.WordName->setText(QStringLiteral("thorough"));
+    QCOMPARE(detail.wordIpa->text(), QStringLiteral("/θˈʌɹə/"));
+    // The pronunciation spelling, once filled in, is what is transcribed.
+    detail.WordSpeak->setText(QStringLiteral("kernel"));
+    QCOMPARE(detail.wordIpa->text(), QStringLiteral("/kˈɜːnəl/"));
+    detail.WordSpeak->setText(QStringLiteral("  "));
+    QCOMPARE(detail.wordIpa->text(), QStringLiteral("/θˈʌɹə/"));
+
+    // An accent chosen in the options shows at once.
+    SpeechSettings american;
+    american.accent = Accent::American;
+    american.save();
+    QCOMPARE(detail.wordIpa->text(), QStringLiteral("/θˈʌɹoʊ/"));
+    // Nothing of it is kept in the settings file.
+    QVERIFY(!folder.settingsText().contains(QStringLiteral("θ")));
 }
 
 QTEST_MAIN(TestSpeech)
