@@ -4,6 +4,7 @@
 #include "app/core/Prompts.h"
 #include "app/core/Settings.h"
 #include "launch/OptionsWidgets.h"
+#include "launch/SpeechOptions.h"
 #include "wordsets/dialogs/WordSetExportDialog.h"
 #include "wordsets/dialogs/WordSetImportDialog.h"
 
@@ -42,6 +43,8 @@ OptionsGeneralTab::OptionsGeneralTab(QWidget* parent)
     addGroup(buildEditingGroup());
     addGroup(buildHotlistGroup());
     addGroup(buildImportExportGroup());
+    speechOptions = new SpeechOptions(this);
+    addGroup(speechOptions);
 }
 
 void OptionsGeneralTab::addGroup(QWidget* group)
@@ -130,6 +133,7 @@ void OptionsGeneralTab::apply(SettingsBatch& batch)
     batch.setFlag(setting::limitHotlist, limitHotlistBtn->isChecked());
     batch.setText(setting::hotlistMax, hotlistMaxBox->text());
     batch.setFlag(setting::openHelpAtStartup, openHelp->isChecked());
+    speechOptions->apply(batch);
 }
 
 void OptionsGeneralTab::setHotlistMaxEnabled(bool enabled)

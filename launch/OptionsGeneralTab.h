@@ -10,9 +10,10 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 class SettingsBatch;
+class SpeechOptions;
 
 // The options dialog's "General" tab: help at start, what the learner may
-// edit, the hotlist limit and the word-set import and export. It is one
+// edit, the hotlist limit, the word-set import and export, and speech. It is one
 // column of groups; a new group is built in its own function and added
 // with addGroup, in the order the learner reads them.
 class OptionsGeneralTab : public QWidget
@@ -59,4 +60,5 @@ private:
     QLineEdit* hotlistMaxBox = nullptr;
     QPushButton* importButton = nullptr;
     QPushButton* exportButton = nullptr;
+    SpeechOptions* speechOptions = nullptr;
 };

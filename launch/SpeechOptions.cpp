@@ -18,7 +18,7 @@ SpeechOptions::SpeechOptions(QWidget* parent)
     : QGroupBox(QStringLiteral("Speech"), parent)
 {
     setObjectName(QStringLiteral("speechOptions"));
-    const SpeechSettings stored = SpeechSettings::current();
+    const SpeechSettings stored = SpeechSettings::load();
 
     speechAccent = new QComboBox(this);
     speechAccent->setObjectName(QStringLiteral("speechAccent"));
@@ -122,20 +122,19 @@ void SpeechOptions::test()
     speak(sampleText);
 }
 
-void SpeechOptions::apply()
+void SpeechOptions::apply(SettingsBatch& batch)
 {
     const SpeechSettings settings = chosen();
-    settings.save();
+    settings.save(batch);
     m_tested = false;
     if (SpeechService* service = SpeechService::desktop())
         service->apply(settings);
 }
 
-void SpeechOptions::restore()
+SpeechOptions::~SpeechOptions()
 {
     if (!m_tested)
         return;
-    m_tested = false;
     if (SpeechService* service = SpeechService::desktop())
         service->apply(SpeechSettings::current());
 }

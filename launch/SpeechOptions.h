@@ -5,6 +5,7 @@
 #include <QGroupBox>
 
 class QComboBox;
+class SettingsBatch;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -17,13 +18,13 @@ class SpeechOptions : public QGroupBox
     Q_OBJECT
 public:
     explicit SpeechOptions(QWidget* parent = nullptr);
+    // A Test with choices never applied is undone.
+    ~SpeechOptions() override;
 
     // The choices as they stand in the controls.
     SpeechSettings chosen() const;
-    // Stores the choices and speaks with them from now on.
-    void apply();
-    // Puts the engine back on the stored choices after a Test (Cancel).
-    void restore();
+    // Puts the choices in the batch and speaks with them from now on.
+    void apply(SettingsBatch& batch);
 
     static const QString sampleText;
 

@@ -2,14 +2,7 @@
 
 #include "app/core/iniFileAccess.h"
 
-#include <algorithm>
-
 namespace {
-
-const QString section = QStringLiteral("Speech");
-const QString accentName = QStringLiteral("Accent");
-const QString voiceName = QStringLiteral("Voice");
-const QString rateName = QStringLiteral("Rate");
 
 struct Cached
 {
@@ -89,20 +82,24 @@ std::optional<SpeechVoice> chooseVoice(const QList<SpeechVoice>& voices, const S
 SpeechSettings SpeechSettings::load()
 {
     SpeechSettings settings;
-    settings.accent = accentFromKey(readSetting(section, accentName, accentKey(settings.accent)));
-    settings.voice = readSetting(section, voiceName, QString()).trimmed();
-    bool ok = false;
-    const int rate = readSetting(section, rateName, QString::number(settings.rate)).trimmed().toInt(&ok);
-    if (ok)
-        settings.rate = std::clamp(rate, minRate, maxRate);
+    settings.accent = accentFromKey(readText(setting::speechAccent).trimmed());
+    settings.voice = readText(setting::speechVoice).trimmed();
+    settings.rate = readNumber(setting::speechRate);
     return settings;
 }
 
 void SpeechSettings::save() const
 {
-    writeSetting(section, accentName, accentKey(accent));
-    writeSetting(section, voiceName, voice);
-    writeSetting(section, rateName, QString::number(rate));
+    SettingsBatch batch;
+    save(batch);
+    batch.commit();
+}
+
+void SpeechSettings::save(SettingsBatch& batch) const
+{
+    batch.setText(setting::speechAccent, accentKey(accent));
+    batch.setText(setting::speechVoice, voice);
+    batch.setNumber(setting::speechRate, rate);
     cached = {settingsFilePath(), *this};
     Q_EMIT SpeechSettingsNotifier::get().changed();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/Settings.h"
+
 #include <QList>
 #include <QLocale>
 #include <QObject>
@@ -24,8 +26,8 @@ struct SpeechSettings
     QString voice;                   // "" lets the program pick one for the accent
     int rate = 0;                    // minRate (slowest) to maxRate (fastest)
 
-    static constexpr int minRate = -10;
-    static constexpr int maxRate = 10;
+    static constexpr int minRate = int(setting::slowestRate);
+    static constexpr int maxRate = int(setting::fastestRate);
 
     // The engine's speaking rate, -1.0 to 1.0.
     double engineRate() const { return rate / double(maxRate); }
@@ -33,6 +35,8 @@ struct SpeechSettings
     static SpeechSettings load();
     // Writes the settings and makes them current().
     void save() const;
+    // Puts the settings in a batch (the options' OK) and makes them current().
+    void save(SettingsBatch& batch) const;
     // The settings in use this run: read from the settings file once (again
     // when the program folder changes), then kept.
     static SpeechSettings current();
