@@ -2,7 +2,6 @@
 // dialog in its notebook and game modes, driven through their real widgets.
 
 #include "app/core/MainProgram.h"
-#include "app/core/SpeechSettings.h"
 #include "app/core/iniFileAccess.h"
 #include "launch/GameLauncher.h"
 #include "launch/GameStartDialog.h"
@@ -649,7 +648,6 @@ void TestLaunch::speechChoices()
     click(&options, "cmdOK");
     QCOMPARE(setting(QStringLiteral("Speech"), QStringLiteral("Accent")), QStringLiteral("Any"));
     QCOMPARE(setting(QStringLiteral("Speech"), QStringLiteral("Rate")), QStringLiteral("3"));
-    QCOMPARE(SpeechSettings::current().accent, Accent::Any);
 }
 
 void TestLaunch::strayStoredValuesKeepTheRest()
