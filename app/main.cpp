@@ -5,11 +5,15 @@
 #include "app/Startup.h"
 #include "app/core/DataHome.h"
 #include "app/core/ProgramExit.h"
+#include "app/core/Ipa.h"
 #include "app/core/ProgramFolder.h"
+#include "app/core/SpeechService.h"
 #include "notebook/Notebook.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 
@@ -72,6 +76,23 @@ int main(int argc, char* argv[])
         if (!front || (!front->isVisible() && !front->isMinimized()))
             front = splash;
         SingleInstance::bringToFront(front);
+    });
+
+    // The speech engine and the IPA library load in the background while the
+    // splash window is up, so the first right-click and the first word shown
+    // find them ready.
+    QPointer<QThread> ipa;
+    QTimer::singleShot(0, &app, [&ipa] {
+        if (SpeechService* speech = SpeechService::desktop())
+            speech->start();
+        ipa = QThread::create(&Ipa::prepare);
+        QObject::connect(ipa, &QThread::finished, ipa, &QObject::deleteLater);
+        ipa->start(QThread::LowPriority);
+    });
+    // The library must not be left half loaded while the program unloads.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&ipa] {
+        if (ipa)
+            ipa->wait();
     });
 
     // For measuring start-up: end as soon as the splash window is on screen.

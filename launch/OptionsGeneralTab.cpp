@@ -5,6 +5,7 @@
 #include "app/core/Settings.h"
 #include "launch/NotebookCareBox.h"
 #include "launch/OptionsWidgets.h"
+#include "launch/SpeechOptions.h"
 #include "wordsets/dialogs/WordSetExportDialog.h"
 #include "wordsets/dialogs/WordSetImportDialog.h"
 
@@ -45,6 +46,8 @@ OptionsGeneralTab::OptionsGeneralTab(QWidget* parent)
     addGroup(buildImportExportGroup());
     notebookCare = new NotebookCareBox(this);
     addGroup(notebookCare);
+    speechOptions = new SpeechOptions(this);
+    addGroup(speechOptions);
 }
 
 void OptionsGeneralTab::addGroup(QWidget* group)
@@ -133,6 +136,7 @@ void OptionsGeneralTab::apply(SettingsBatch& batch)
     batch.setFlag(setting::limitHotlist, limitHotlistBtn->isChecked());
     batch.setText(setting::hotlistMax, hotlistMaxBox->text());
     batch.setFlag(setting::openHelpAtStartup, openHelp->isChecked());
+    speechOptions->apply(batch);
 }
 
 void OptionsGeneralTab::setHotlistMaxEnabled(bool enabled)

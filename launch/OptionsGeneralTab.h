@@ -11,9 +11,10 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 class SettingsBatch;
+class SpeechOptions;
 
 // The options dialog's "General" tab: help at start, what the learner may
-// edit, the hotlist limit and the word-set import and export. It is one
+// edit, the hotlist limit, the word-set import and export, and speech. It is one
 // column of groups; a new group is built in its own function and added
 // with addGroup, in the order the learner reads them.
 class OptionsGeneralTab : public QWidget
@@ -62,4 +63,5 @@ private:
     QPushButton* exportButton = nullptr;
     // Backups, restore and the notebook check.
     NotebookCareBox* notebookCare = nullptr;
+    SpeechOptions* speechOptions = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "app/core/MainProgram.h"
 #include "app/core/Prompts.h"
 #include "app/core/Settings.h"
+#include "notebook/IpaLabel.h"
 #include "notebook/Notebook.h"
 #include "store/TopicManager.h"
 #include "store/WordManager.h"
@@ -134,7 +135,11 @@ AddWordWizard::AddWordWizard(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(WordPrompt);
-    layout->addWidget(wordName);
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(wordName, 1);
+    wordIpa = new IpaLabel(wordName, nullptr, this);
+    nameRow->addWidget(wordIpa);
+    layout->addLayout(nameRow);
     layout->addWidget(stepFrames);
     layout->addWidget(navFrame);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class IpaLabel;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -64,6 +65,7 @@ private:
 
     QLabel* WordPrompt = nullptr;
     QLineEdit* wordName = nullptr;
+    IpaLabel* wordIpa = nullptr; // how wordName sounds, in IPA
     QStackedWidget* stepFrames = nullptr;
     QGroupBox* typeFrame = nullptr;
     QRadioButton* WordType[4] = {};

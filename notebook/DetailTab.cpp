@@ -1,5 +1,6 @@
 #include "notebook/DetailTab.h"
 
+#include "notebook/IpaLabel.h"
 #include "store/PictureFolder.h"
 
 #include <QAction>
@@ -88,6 +89,8 @@ DetailTab::DetailTab(QWidget* parent)
     WordSpeak->setObjectName(QStringLiteral("WordSpeak"));
     WordSpeak->setPlaceholderText(QStringLiteral("say as"));
 
+    wordIpa = new IpaLabel(WordName, WordSpeak, this);
+
     sayAsButton = new QPushButton(QStringLiteral("Say As..."), this);
     sayAsButton->setObjectName(QStringLiteral("sayAsButton"));
     sayAsButton->setToolTip(QStringLiteral("Assign an alternate pronounceation..."));
@@ -144,6 +147,7 @@ DetailTab::DetailTab(QWidget* parent)
     top->addWidget(recordLockToolBar);
     top->addWidget(WordName, 3);
     top->addWidget(WordSpeak, 2);
+    top->addWidget(wordIpa);
     top->addWidget(sayAsButton);
     top->addWidget(saveEditToolbar);
 

@@ -6,6 +6,7 @@ class QAction;
 class QButtonGroup;
 class QComboBox;
 class QFrame;
+class IpaLabel;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -33,6 +34,7 @@ public:
 
     QLineEdit* WordName = nullptr;
     QLineEdit* WordSpeak = nullptr;
+    IpaLabel* wordIpa = nullptr; // the IPA of WordSpeak, or of WordName when that is empty
     QPushButton* sayAsButton = nullptr;
     QGroupBox* WordTypes = nullptr;
     QRadioButton* WordType[typeCount] = {};

@@ -3,6 +3,8 @@
 #include "app/core/ProgramFolder.h"
 #include "app/core/QtPrompts.h"
 
+#include <QMessageBox>
+
 namespace {
 Prompts* installed = nullptr;
 }
@@ -11,6 +13,15 @@ Prompts& prompts()
 {
     static QtPrompts real;
     return installed ? *installed : real;
+}
+
+void Prompts::notice(QWidget* parent, const QString& title, const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
 }
 
 void setPrompts(Prompts* replacement)

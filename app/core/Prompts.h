@@ -31,6 +31,8 @@ public:
     // The chosen colour, or nothing when the learner cancelled.
     virtual std::optional<QColor> chooseColor(QWidget* parent, const QString& title,
                                               const QColor& initial) = 0;
+    // A message that waits for nobody: shown, and the program goes on.
+    virtual void notice(QWidget* parent, const QString& title, const QString& text);
 };
 
 // The prompts in use: the real dialogs unless a test installed its own.

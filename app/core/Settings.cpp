@@ -20,6 +20,7 @@ std::span<const Setting* const> all()
         &boldText, &matchType,
         &picBlankPicture, &picBlankPattern, &picBlankColour,
         &fillBlankTimed, &fillBlankTime, &gamesWon, &gamesLost,
+        &speechAccent, &speechVoice, &speechRate,
     };
     return table;
 }

@@ -138,6 +138,15 @@ inline constexpr Setting fillBlankTime{"FillBlankDefaults", "Time", SettingForm:
 inline constexpr Setting gamesWon{"FillBlankDefaults", "GamesWon", SettingForm::Number, "0"};
 inline constexpr Setting gamesLost{"FillBlankDefaults", "GamesLost", SettingForm::Number, "0"};
 
+// [Speech]: the English the program speaks whatever the desktop's language.
+// Accent is "British", "American" or "Any"; Voice "" lets the program pick the
+// first voice for the accent; Rate runs from slowest to fastest.
+inline constexpr qint64 slowestRate = -10;
+inline constexpr qint64 fastestRate = 10;
+inline constexpr Setting speechAccent{"Speech", "Accent", SettingForm::Text, "British"};
+inline constexpr Setting speechVoice{"Speech", "Voice", SettingForm::Text, ""};
+inline constexpr Setting speechRate{"Speech", "Rate", SettingForm::Number, "0", slowestRate, fastestRate};
+
 // Every setting above, in file order of first use (a key with two
 // first-time defaults appears once per default).
 std::span<const Setting* const> all();

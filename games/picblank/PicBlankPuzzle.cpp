@@ -33,7 +33,9 @@ WordProblem PicBlankPuzzle::setUp(const WordStruct& word)
     *this = PicBlankPuzzle();
     m_word = word;
     m_hiddenWord = withMarkers(word.name.toUpper());
-    m_spokenForm = word.speak.toUpper();
+    // Said as the learner wrote it: in capitals an engine may spell a word
+    // out letter by letter.
+    m_spokenForm = word.speak.isEmpty() ? word.name : word.speak;
     m_exampleText = withMarkers(word.example);
     m_revealed = QVector<bool>(m_hiddenWord.size(), false);
     rebuildMaskedWord();
@@ -134,7 +136,7 @@ QString PicBlankPuzzle::exampleWithSpaces() const
 
 QString PicBlankPuzzle::spokenText() const
 {
-    return m_spokenForm.isEmpty() ? wordWithSpaces() : m_spokenForm;
+    return m_spokenForm;
 }
 
 int PicBlankPuzzle::gaugeTarget() const

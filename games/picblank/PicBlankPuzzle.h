@@ -73,7 +73,8 @@ public:
     QString wordWithSpaces() const;
     // The example as the notebook holds it.
     QString exampleWithSpaces() const;
-    // What is said when the word is complete: the pronunciation, or the word.
+    // What is said when the word is complete: the pronunciation, or the word,
+    // as the notebook holds it.
     QString spokenText() const;
 
     int wordLength() const { return static_cast<int>(m_hiddenWord.size()); }

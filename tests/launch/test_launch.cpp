@@ -6,6 +6,7 @@
 #include "launch/GameLauncher.h"
 #include "launch/GameStartDialog.h"
 #include "launch/PipOptions.h"
+#include "tests/support/SpeechRecorder.h"
 #include "tests/support/TestProgramFolder.h"
 #include "tests/support/TestPrompts.h"
 
@@ -121,6 +122,9 @@ QStringList everySetting(const QString& picture)
         QStringLiteral("Defaults/LimitHotlist=1"),
         QStringLiteral("Defaults/HotlistMax=25"),
         QStringLiteral("Defaults/OpenHelpAtStartup=0"),
+        QStringLiteral("Speech/Accent=American"),
+        QStringLiteral("Speech/Voice=Joey"),
+        QStringLiteral("Speech/Rate=-4"),
         QStringLiteral("Games/showStartDialog=1"),
         QStringLiteral("Games/UseHostList=0"),
         QStringLiteral("Games/UseTopic=0"),
@@ -226,6 +230,7 @@ private Q_SLOTS:
     void notebookMode();
     void applyWritesEverySettingInOrder();
     void loadsWhatItWrites();
+    void speechChoices();
     void strayStoredValuesKeepTheRest();
     void cancelWritesNothing();
     void freshFolderTakesTheCurrentTopic();
@@ -616,6 +621,33 @@ void TestLaunch::loadsWhatItWrites()
     QCOMPARE(options.findChild<QSlider*>(QStringLiteral("TimerSlider"))->value(), 15);
     QCOMPARE(options.findChild<QLabel*>(QStringLiteral("WonLabel"))->text(), QStringLiteral("7"));
     QCOMPARE(options.findChild<QLabel*>(QStringLiteral("LostLabel"))->text(), QStringLiteral("3"));
+    QCOMPARE(options.findChild<QComboBox*>(QStringLiteral("speechAccent"))->currentText(), QStringLiteral("American English"));
+    QCOMPARE(options.findChild<QComboBox*>(QStringLiteral("speechVoice"))->currentData().toString(), QStringLiteral("Joey"));
+    QCOMPARE(options.findChild<QSlider*>(QStringLiteral("speechRate"))->value(), -4);
+}
+
+void TestLaunch::speechChoices()
+{
+    SpeechRecorder speech;
+    PipOptions options;
+    auto* accent = options.findChild<QComboBox*>(QStringLiteral("speechAccent"));
+    QCOMPARE(accent->count(), 3);
+    QCOMPARE(accent->itemText(0), QStringLiteral("British English"));
+    QCOMPARE(accent->itemText(1), QStringLiteral("American English"));
+    QCOMPARE(accent->itemText(2), QStringLiteral("Any English voice"));
+    QCOMPARE(accent->currentIndex(), 0);
+    // The engine and voice in use are shown (speech is off in the tests).
+    QCOMPARE(options.findChild<QLabel*>(QStringLiteral("speechEngine"))->text(),
+             QStringLiteral("Speech is switched off for this run."));
+
+    click(&options, "speechTest");
+    QCOMPARE(speech.spoken, QStringList{"Hello! This is how your words will sound."});
+
+    accent->setCurrentIndex(2);
+    options.findChild<QSlider*>(QStringLiteral("speechRate"))->setValue(3);
+    click(&options, "cmdOK");
+    QCOMPARE(setting(QStringLiteral("Speech"), QStringLiteral("Accent")), QStringLiteral("Any"));
+    QCOMPARE(setting(QStringLiteral("Speech"), QStringLiteral("Rate")), QStringLiteral("3"));
 }
 
 void TestLaunch::strayStoredValuesKeepTheRest()

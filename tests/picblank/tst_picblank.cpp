@@ -675,10 +675,10 @@ void TestPicBlank::keyboardWinSpeaksWordTwice_data()
     QTest::addColumn<QString>("spoken");
 
     // Each row repeats one key (in either case) before the word is complete.
-    QTest::newRow("name spoken") << "run" << "Rrun" << "I R U N  every day." << "RUN";
-    QTest::newRow("pronunciation spoken") << "colonel" << "coclne" << "The C O L O N E L  drinks tea." << "KERNEL";
+    QTest::newRow("name spoken") << "run" << "Rrun" << "I R U N  every day." << "run";
+    QTest::newRow("pronunciation spoken") << "colonel" << "coclne" << "The C O L O N E L  drinks tea." << "kernel";
     QTest::newRow("space bar part of the game") << "ice cream" << "ic ceram" << "I C E  C R E A M  is cold and I C E  C R E A M  is sweet."
-                                                << "ICE CREAM";
+                                                << "ice cream";
 }
 
 void TestPicBlank::keyboardWinSpeaksWordTwice()

@@ -53,3 +53,18 @@ std::optional<QColor> TestPrompts::chooseColor(QWidget*, const QString& title, c
     records.append({QStringLiteral("color"), title, QString(), PromptIcon::None, PromptButtons::OkCancel});
     return colorAnswers.isEmpty() ? std::nullopt : colorAnswers.dequeue();
 }
+
+void TestPrompts::notice(QWidget*, const QString& title, const QString& text)
+{
+    records.append({QStringLiteral("notice"), title, text, PromptIcon::Information, PromptButtons::Ok});
+}
+
+QStringList TestPrompts::notices() const
+{
+    QStringList texts;
+    for (const Record& r : records) {
+        if (r.kind == QLatin1String("notice"))
+            texts.append(r.text);
+    }
+    return texts;
+}

@@ -14,7 +14,7 @@ class TestPrompts : public Prompts
 public:
     struct Record
     {
-        QString kind; // "message", "input", "openFile", "saveFile", "color"
+        QString kind; // "message", "notice", "input", "openFile", "saveFile", "color"
         QString title;
         QString text;
         PromptIcon icon = PromptIcon::None;
@@ -41,4 +41,7 @@ public:
     QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter) override;
     QString saveFile(QWidget* parent, const QString& title, const QString& path, const QString& filter) override;
     std::optional<QColor> chooseColor(QWidget* parent, const QString& title, const QColor& initial) override;
+    void notice(QWidget* parent, const QString& title, const QString& text) override;
+    // The texts of the recorded notices, in order.
+    QStringList notices() const;
 };

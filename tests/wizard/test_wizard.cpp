@@ -70,6 +70,7 @@ private Q_SLOTS:
     void topicAddedInTheNotebookAppears();
     void reopensWhereItWasClosed();
     void cancelStoresNothing();
+    void showsTheWordInIpa();
 
 private:
     AddWordWizard* openWizard();
@@ -388,3 +389,15 @@ void TestWizard::cancelStoresNothing()
 
 QTEST_MAIN(TestWizard)
 #include "test_wizard.moc"
+
+void TestWizard::showsTheWordInIpa()
+{
+    AddWordWizard* w = openWizard();
+    QLabel* ipa = child<QLabel>(w, "wordIpa");
+    QCOMPARE(ipa->text(), QString());
+    QTest::keyClicks(child(w, "wordName"), QStringLiteral("thorough"));
+    QCOMPARE(ipa->text(), QStringLiteral("/θˈʌɹə/"));
+    QVERIFY(shown(w, "wordIpa"));
+    child<QLineEdit>(w, "wordName")->clear();
+    QCOMPARE(ipa->text(), QString());
+}

@@ -1,0 +1,29 @@
+#include "notebook/IpaLabel.h"
+
+#include "app/core/Ipa.h"
+#include "app/core/SpeechSettings.h"
+
+#include <QLineEdit>
+
+IpaLabel::IpaLabel(QLineEdit* word, QLineEdit* pronunciation, QWidget* parent)
+    : QLabel(parent)
+    , m_word(word)
+    , m_pronunciation(pronunciation)
+{
+    setObjectName(QStringLiteral("wordIpa"));
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setToolTip(QStringLiteral("how it sounds, in IPA"));
+    connect(m_word, &QLineEdit::textChanged, this, &IpaLabel::refresh);
+    if (m_pronunciation)
+        connect(m_pronunciation, &QLineEdit::textChanged, this, &IpaLabel::refresh);
+    connect(&SpeechSettingsNotifier::get(), &SpeechSettingsNotifier::changed, this, &IpaLabel::refresh);
+    refresh();
+}
+
+void IpaLabel::refresh()
+{
+    const QString spelling = m_pronunciation ? m_pronunciation->text().trimmed() : QString();
+    const QString text = spelling.isEmpty() ? m_word->text() : spelling;
+    setText(Ipa::shown(text, SpeechSettings::current().accent));
+}
