@@ -336,10 +336,10 @@ void PipWindow::setPipWindowState(int state)
         TabPannel->setTabEnabled(summaryTab, true);
         for (const char* key : {"wizardButton", "addTopicButton", "addWordButton", "gameButton"})
             button(QLatin1String(key))->setEnabled(true);
-        if (mp.allowDeleteWordsTopics) {
-            button(QStringLiteral("deleteTopicButton"))->setEnabled(true);
-            button(QStringLiteral("deleteWordButton"))->setEnabled(false);
-        }
+        // Set both ways: an empty topic looked at before left Delete topic on,
+        // and it must not stay on for a topic with words in it.
+        button(QStringLiteral("deleteTopicButton"))->setEnabled(mp.allowDeleteWordsTopics != 0);
+        button(QStringLiteral("deleteWordButton"))->setEnabled(false);
         button(QStringLiteral("optionsButton"))->setEnabled(true);
         button(QStringLiteral("hotlistButton"))->setChecked(false);
         enableHotlistBtn(false);
@@ -381,11 +381,11 @@ void PipWindow::enableToolBars(bool editing)
     button(QStringLiteral("addTopicButton"))->setEnabled(!editing);
     button(QStringLiteral("addWordButton"))->setEnabled(!editing);
     // Nothing is deleted from under a word being edited, whatever the
-    // setting says; otherwise the delete buttons follow the setting.
-    if (editing || mainProgram().allowDeleteWordsTopics) {
-        button(QStringLiteral("deleteTopicButton"))->setEnabled(!editing);
-        button(QStringLiteral("deleteWordButton"))->setEnabled(!editing);
-    }
+    // setting says; otherwise the delete buttons follow the setting (this
+    // state always shows a word, so its topic is not empty).
+    const bool deleting = !editing && mainProgram().allowDeleteWordsTopics != 0;
+    button(QStringLiteral("deleteTopicButton"))->setEnabled(deleting);
+    button(QStringLiteral("deleteWordButton"))->setEnabled(deleting);
     button(QStringLiteral("gameButton"))->setEnabled(!editing);
 }
 
@@ -992,8 +992,13 @@ void PipWindow::deleteTopicPrompt()
     if (!mp.haveTopics || mp.currentTopic < 0 || mp.currentTopic >= mp.topics.size())
         return;
     const QString name = mp.topics[mp.currentTopic].name();
+    const int wordCount = countTopicWords(name);
+    // With deleting switched off only an empty topic may go, however the
+    // command was reached.
+    if (!mp.allowDeleteWordsTopics && wordCount != 0)
+        return;
     const QString text = QStringLiteral("The Topic: \n\n         ") + name + QStringLiteral("\n\ncontains ")
-        + QString::number(countTopicWords(name)) + QStringLiteral(" words.            \n\n")
+        + QString::number(wordCount) + QStringLiteral(" words.            \n\n")
         + QStringLiteral("Are you sure you want to delete this topic?\n     (this operation cannot be undone!)         ");
     if (prompts().message(this, QStringLiteral("Delete Topic?"), text, PromptIcon::Warning, PromptButtons::YesNo)
         != PromptAnswer::Yes)

@@ -212,6 +212,8 @@ private Q_SLOTS:
     void refusedNames_data();
     void refusedNames();
     void longNameSavedAs50();
+    void longTextsStopAsTyped_data();
+    void longTextsStopAsTyped();
     void newWordSaved();
     void newWordDiscarded_data();
     void newWordDiscarded();
@@ -286,9 +288,14 @@ void TestNotebook::windowStates_data()
     // from under it, whatever the setting says.
     QTest::newRow("creating a word in an empty topic, delete off")
         << small << 0 << "empty,new" << unlocked << editingButtons << false << true;
-    // An empty topic's delete button stays usable until there are no topics.
+    // Only an empty topic may be deleted with deleting off: looking at one
+    // first leaves nothing usable behind for a topic with words.
     QTest::newRow("back from an empty topic, delete off")
-        << small << 0 << "empty,food" << locked << browsingButtons << true << false;
+        << small << 0 << "empty,food" << locked << browsingNoDelete << true << false;
+    QTest::newRow("word selected after an empty topic, delete off")
+        << small << 0 << "empty,select" << locked << with(browsingNoDelete, {"hotlistButton"}) << true << true;
+    QTest::newRow("back from an empty topic, delete on")
+        << small << 1 << "empty,food" << locked << browsingButtons << true << false;
 }
 
 void TestNotebook::windowStates()
@@ -685,6 +692,52 @@ void TestNotebook::longNameSavedAs50()
     QCOMPARE(book.rows("SELECT name FROM Words WHERE wordnumber = 2"), QStringList{name.left(50)});
     QCOMPARE(book.detail()->WordName->text(), name.left(50));
     QCOMPARE(book.tabs()->tabText(1), "Detail: " + name.left(30) + " ->");
+}
+
+void TestNotebook::longTextsStopAsTyped_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("pasted"); // characters put in at once, then 10 typed
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<QString>("counter"); // "" when it is not shown
+
+    QTest::newRow("meaning typed past the end") << "WordMeaning" << 250 << 255 << "0 left";
+    QTest::newRow("example pasted past the end") << "WordExample" << 400 << 255 << "0 left";
+    QTest::newRow("own example nearing the end") << "WordUserExample" << 220 << 230 << "25 left";
+    QTest::newRow("far from the end, no counter") << "WordMeaning" << 100 << 110 << "";
+}
+
+void TestNotebook::longTextsStopAsTyped()
+{
+    QFETCH(QString, field);
+    QFETCH(int, pasted);
+    QFETCH(int, kept);
+    QFETCH(QString, counter);
+
+    Notebook book;
+    book.openWord(QStringLiteral("Food"), QStringLiteral("bread"));
+    book.unlock();
+    auto* edit = book.window->findChild<QPlainTextEdit*>(field);
+    auto* left = book.window->findChild<QLabel*>(field + QStringLiteral("Left"));
+    QVERIFY(edit && left);
+    edit->clear();
+    edit->insertPlainText(QString(pasted, QLatin1Char('m')));
+    QTest::keyClicks(edit, QStringLiteral("abcdefghij"));
+    const QString text = edit->toPlainText();
+    QCOMPARE(text.size(), kept);
+    // What was typed is kept up to the limit, never the end of the text.
+    QVERIFY(text.startsWith(QString(std::min(pasted, 255), QLatin1Char('m'))));
+    QCOMPARE(left->isVisible(), !counter.isEmpty());
+    if (!counter.isEmpty())
+        QCOMPARE(left->text(), counter);
+
+    // What is saved is what the learner saw.
+    book.press(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(book.lock(), QStringLiteral("locked"));
+    const QString column = field == QLatin1String("WordMeaning") ? "meaning"
+        : field == QLatin1String("WordExample")                 ? "example"
+                                                                 : "userExample";
+    QCOMPARE(book.rows("SELECT " + column + " FROM Words WHERE wordnumber = 2"), QStringList{text});
 }
 
 void TestNotebook::newWordSaved()
