@@ -42,6 +42,8 @@
 
 namespace {
 
+const QString hotlistToolTip = QStringLiteral("add or remove a word from the Hottlist");
+
 const QString windowCaption = QStringLiteral("Glossaroo Rado Vocabulary Notebook");
 const QString detailCaption = QStringLiteral("Detail: ");
 const QString newWordCaption = QStringLiteral("New Word");
@@ -136,8 +138,7 @@ void PipWindow::buildToolbars()
     generalToolbar->setIconSize(QSize(bigIconSize, bigIconSize));
     generalToolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     QAction* hotlist = addToolButton(generalToolbar, QStringLiteral("hotlistButton"), QStringLiteral("Hotlist"),
-                                     QStringLiteral("hotlistIconDisabled"),
-                                     QStringLiteral("add or remove a word from the Hottlist"));
+                                     QStringLiteral("hotlistIconDisabled"), hotlistToolTip);
     hotlist->setCheckable(true);
     hotlist->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     QAction* wizard = addToolButton(generalToolbar, QStringLiteral("wizardButton"), QStringLiteral("Wizard"),
@@ -407,6 +408,13 @@ void PipWindow::enableHotlistBtn(bool enable)
     if (mainProgram().allowAddRemoveHotlist) {
         hotlist->setIcon(icon(enable ? QStringLiteral("hotlistIcon") : QStringLiteral("hotlistIconDisabled")));
         hotlist->setEnabled(enable);
+        // A full hotlist is the one reason the learner cannot see for
+        // themselves: the tooltip says it.
+        const MainProgram& mp = mainProgram();
+        const bool full = !enable && !hotlist->isChecked() && hotlistIsFull();
+        hotlist->setToolTip(full ? QStringLiteral("The hotlist is full: it holds %1 words, the most the options allow")
+                                       .arg(mp.hotlistCount)
+                                 : hotlistToolTip);
         return;
     }
     if (SummaryTab::selectedRow(m_summary->HotList) >= 0)
@@ -975,7 +983,20 @@ void PipWindow::addTopicPrompt()
     const QString name = answer ? leftWhole(answer->trimmed(), maxTopicNameLength).trimmed() : QString();
     if (name.isEmpty())
         return;
-    if (!topicExists(name) && addTopic(name)) {
+    if (topicExists(name)) {
+        // The learner wants that topic: it is shown, and the learner is
+        // told why no new one appeared.
+        const int existing = findTopicIndex(name);
+        if (existing >= 0) {
+            mp.currentTopic = existing;
+            fillTopicCombo(m_summary->TopicsPopup, mp.currentTopic);
+            loadWordList();
+            m_summary->HotList->clearSelection();
+            showMessage(QStringLiteral("The topic \"%1\" is already in your notebook; it is shown now.")
+                            .arg(mp.topics[existing].name()),
+                        PromptIcon::Information, PromptButtons::Ok, this);
+        }
+    } else if (addTopic(name)) {
         loadTopics();
         mp.currentTopic = findTopicIndex(name);
         fillTopicCombo(m_summary->TopicsPopup, mp.currentTopic);
@@ -1366,6 +1387,8 @@ void PipWindow::startNewWord()
         return;
     if (!createNewWordRow())
         return;
+    // Most new words are nouns; the wizard starts there too.
+    mp.newWord.WordType = QStringLiteral("NOUN");
     setDetailTabCaption(newWordCaption);
     showWordInDetail(mp.newWord);
     setLockButton(false);

@@ -206,6 +206,7 @@ private Q_SLOTS:
     void deleteTopic();
     void hotlistEntryOfAnotherTopic();
     void hotlistButtonStoresTheFlag();
+    void fullHotlistSaysWhy();
     void relockWithoutChange();
     void saveEdit_data();
     void saveEdit();
@@ -215,6 +216,7 @@ private Q_SLOTS:
     void longTextsStopAsTyped_data();
     void longTextsStopAsTyped();
     void newWordSaved();
+    void newWordStartsAsNoun();
     void newWordDiscarded_data();
     void newWordDiscarded();
     void leavingAnEdit_data();
@@ -360,9 +362,10 @@ void TestNotebook::addTopic_data()
         << "small.sql" << std::optional<QString>(QStringLiteral("  Bakery "))
         << QStringList{"Bakery", "Children's Games", "Drink", "Empty Topic", "Food"} << "Bakery (0)"
         << emptyTopicButtons << true;
+    // An existing topic is not added again: it is shown, and the learner told.
     QTest::newRow("existing name in other capitals")
         << "small.sql" << std::optional<QString>(QStringLiteral("drink"))
-        << QStringList{"Children's Games", "Drink", "Empty Topic", "Food"} << "Children's Games (2)"
+        << QStringList{"Children's Games", "Drink", "Empty Topic", "Food"} << "Drink (2)"
         << browsingButtons << true;
 }
 
@@ -379,9 +382,15 @@ void TestNotebook::addTopic()
     book.prompts.inputAnswers.enqueue(answer);
     book.click(QStringLiteral("addTopicButton"));
 
-    QCOMPARE(book.prompts.records.size(), 1);
     QCOMPARE(book.prompts.records[0].kind, QStringLiteral("input"));
     QCOMPARE(book.prompts.records[0].text, QStringLiteral("Enter a new topic name:"));
+    if (QTest::currentDataTag() == QLatin1String("existing name in other capitals")) {
+        QCOMPARE(book.prompts.records.size(), 2);
+        QCOMPARE(book.prompts.records[1].text,
+                 QStringLiteral("The topic \"Drink\" is already in your notebook; it is shown now."));
+    } else {
+        QCOMPARE(book.prompts.records.size(), 1);
+    }
     QCOMPARE(book.rows(QStringLiteral("SELECT topicName FROM Topics ORDER BY topicName")), topicRows);
     QCOMPARE(book.summary()->TopicsPopup->currentText(), shownTopic);
     QCOMPARE(book.enabledButtons(), enabled);
@@ -506,13 +515,16 @@ void TestNotebook::hotlistEntryOfAnotherTopic()
     QCOMPARE(book.selectedTitle(book.summary()->HotList), QString());
     QVERIFY(!book.window->button(QStringLiteral("hotlistButton"))->isChecked());
 
-    // Same name in two topics: each entry leads to its own topic.
-    Notebook::clickRow(book.summary()->HotList, QStringLiteral("tea (N)"));
-    const QString topic = book.summary()->TopicsPopup->currentText();
-    QVERIFY(topic == QStringLiteral("Drink (2)") || topic == QStringLiteral("Food (6)"));
-    QVERIFY(book.window->button(QStringLiteral("hotlistButton"))->isChecked());
-    book.tabs()->setCurrentIndex(1);
-    QCOMPARE(book.shownWord(), book.storedWord(topic.startsWith(QLatin1String("Drink")) ? 9 : 4));
+    // Same name in two topics: each entry names its topic and leads to it.
+    const QList<std::pair<QString, int>> entries{{"tea (N) - Drink", 9}, {"Tea (N) - Food", 4}};
+    for (const auto& [title, number] : entries) {
+        book.tabs()->setCurrentIndex(0);
+        Notebook::clickRow(book.summary()->HotList, title);
+        QVERIFY(book.summary()->TopicsPopup->currentText().startsWith(title.section(QStringLiteral(" - "), 1)));
+        QVERIFY(book.window->button(QStringLiteral("hotlistButton"))->isChecked());
+        book.tabs()->setCurrentIndex(1);
+        QCOMPARE(book.shownWord(), book.storedWord(number));
+    }
 }
 
 void TestNotebook::hotlistButtonStoresTheFlag()
@@ -549,6 +561,27 @@ void TestNotebook::hotlistButtonStoresTheFlag()
 
 // ---------------------------------------------------------------------------
 // Detail tab: editing
+
+void TestNotebook::fullHotlistSaysWhy()
+{
+    Notebook book;
+    MainProgram& mp = mainProgram();
+    QVERIFY(mp.hotlistCount > 0);
+    mp.limitHotlist = 1;
+    mp.hotlistMax = mp.hotlistCount;
+    QAction* hotlist = book.window->button(QStringLiteral("hotlistButton"));
+
+    // A word off the full hotlist: the button is off and says why.
+    book.openWord(QStringLiteral("Food"), QStringLiteral("bread"));
+    QVERIFY(!hotlist->isEnabled());
+    QCOMPARE(hotlist->toolTip(), QStringLiteral("The hotlist is full: it holds %1 words, the most the options allow")
+                                     .arg(mp.hotlistCount));
+
+    // A word on it can still be taken off, with the button's usual tip.
+    book.openWord(QStringLiteral("Food"), QStringLiteral("apple"));
+    QVERIFY(hotlist->isEnabled());
+    QCOMPARE(hotlist->toolTip(), QStringLiteral("add or remove a word from the Hottlist"));
+}
 
 void TestNotebook::relockWithoutChange()
 {
@@ -738,6 +771,19 @@ void TestNotebook::longTextsStopAsTyped()
         : field == QLatin1String("WordExample")                 ? "example"
                                                                  : "userExample";
     QCOMPARE(book.rows("SELECT " + column + " FROM Words WHERE wordnumber = 2"), QStringList{text});
+}
+
+void TestNotebook::newWordStartsAsNoun()
+{
+    Notebook book;
+    book.chooseTopic(QStringLiteral("Food"));
+    book.click(QStringLiteral("addWordButton"));
+    QVERIFY(book.detail()->WordType[0]->isChecked());
+    book.detail()->WordName->setText(QStringLiteral("spoon"));
+    book.press(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(book.lock(), QStringLiteral("locked"));
+    QCOMPARE(book.rows("SELECT WordType FROM Words WHERE name = 'spoon'"), QStringList{"NOUN"});
+    QVERIFY(book.prompts.records.isEmpty());
 }
 
 void TestNotebook::newWordSaved()

@@ -531,8 +531,9 @@ void TestStore::hotlist()
     QStringList shown;
     for (const HotlistStruct& h : mp.hotlist)
         shown.append(h.title);
-    // "Tea" in Food and "tea" in Drink are told apart by their type letters.
-    QCOMPARE(shown, (QStringList{"apple", "hide-and-seek", "Tea (N)", "tea (N)"}));
+    // "Tea" in Food and "tea" in Drink, both nouns, are told apart by their
+    // topics.
+    QCOMPARE(shown, (QStringList{"apple", "hide-and-seek", "Tea (N) - Food", "tea (N) - Drink"}));
     QVERIFY(hotlistWordInCurrentTopic(2));
     QVERIFY(!hotlistWordInCurrentTopic(3));
     QCOMPARE(hotlistWordTopic(3), QStringLiteral("Drink"));
