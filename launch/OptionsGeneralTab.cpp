@@ -9,6 +9,7 @@
 #include "wordsets/dialogs/WordSetExportDialog.h"
 #include "wordsets/dialogs/WordSetImportDialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFocusEvent>
@@ -189,7 +190,9 @@ void OptionsGeneralTab::checkHotlistMax()
         hotlistMaxBox->setText(QString::number(mp.hotlistMax));
         return;
     }
-    if (mp.limitHotlist != 0 && *value < mp.hotlistCount) {
+    // The limit as it is about to be applied: switching it on with a value
+    // below the words already on the hotlist is what has to be caught.
+    if (limitHotlistBtn->isChecked() && *value < mp.hotlistCount) {
         prompts().message(window(), QStringLiteral("Value too small..."),
                           QStringLiteral("You already have ") + QString::number(mp.hotlistCount) +
                               QStringLiteral(" words in the hotlist\r\nyou cannot set this value for less than that"),
@@ -229,7 +232,11 @@ bool OptionsGeneralTab::eventFilter(QObject* watched, QEvent* event)
     if (watched == hotlistMaxBox && event->type() == QEvent::FocusOut) {
         // Leaving the window for another program is not leaving the box.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        // Nor is going to the limit's check box: the learner may be
+        // switching the limit off, and a message would swallow that click.
+        // The value is checked again when the options are applied.
+        const bool toLimitBox = QApplication::focusWidget() == limitHotlistBtn;
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !toLimitBox)
             checkHotlistMax();
     }
     return QWidget::eventFilter(watched, event);

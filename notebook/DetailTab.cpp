@@ -1,7 +1,9 @@
 #include "notebook/DetailTab.h"
 
 #include "notebook/IpaLabel.h"
+#include "notebook/TextLimit.h"
 #include "store/PictureFolder.h"
+#include "store/WordManager.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -164,7 +166,22 @@ DetailTab::DetailTab(QWidget* parent)
     for (const auto& [text, field] : rows) {
         QLabel* label = caption(QLatin1String(text), field, this);
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        texts->addWidget(label, row, 0);
+        auto* captionColumn = new QVBoxLayout;
+        captionColumn->addWidget(label);
+        // The notebook keeps meanings and examples to a length; the field
+        // stops there and counts down near the end. Notes have no limit.
+        if (field != WordNote) {
+            auto* left = new QLabel(this);
+            left->setObjectName(field->objectName() + QStringLiteral("Left"));
+            left->setAlignment(Qt::AlignRight | Qt::AlignTop);
+            QFont small = left->font();
+            small.setPointSizeF(small.pointSizeF() * 0.85);
+            left->setFont(small);
+            captionColumn->addWidget(left);
+            new TextLimit(field, left, maxWordTextLength);
+        }
+        captionColumn->addStretch(1);
+        texts->addLayout(captionColumn, row, 0);
         texts->addWidget(field, row, 1);
         texts->setRowStretch(row, 1);
         ++row;

@@ -64,8 +64,4 @@ int EditSession::countPendingHotlistChange(int change)
 void EditSession::setWindowState(WindowState state)
 {
     m_state = state;
-    if (state == WindowState::EmptyTopic)
-        m_keepTopicDelete = true;
-    else if (state == WindowState::Editing || state == WindowState::NoTopics)
-        m_keepTopicDelete = false;
 }

@@ -70,11 +70,6 @@ public:
 
     WindowState windowState() const { return m_state; }
     void setWindowState(WindowState state);
-    // An empty topic can always be deleted; its delete button stays usable
-    // while browsing other topics until an edit or the loss of every topic.
-    bool keepsTopicDelete() const { return m_keepTopicDelete; }
-    // Changed settings decide the delete buttons afresh.
-    void settingsApplied() { m_keepTopicDelete = m_state == WindowState::EmptyTopic; }
 
 private:
     Mode m_mode = Mode::Locked;
@@ -84,5 +79,4 @@ private:
     bool m_topicComboStale = false;
     int m_editedWordNumber = 0;
     WindowState m_state = WindowState::WordShown;
-    bool m_keepTopicDelete = false;
 };

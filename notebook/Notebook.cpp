@@ -2,14 +2,50 @@
 
 #include "notebook/AddWordWizard.h"
 #include "notebook/PipWindow.h"
+#include "notebook/WizardPlacement.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <QScreen>
+#include <QToolBar>
 
 namespace {
 QPointer<PipWindow> window;
 QPointer<AddWordWizard> wizard;
 std::function<void()> helpOpener;
 }
+
+namespace {
+
+// Opens the wizard clear of the notebook's toolbars.
+void placeBesideNotebook(QWidget* dialog)
+{
+    PipWindow* notebook = window;
+    if (!notebook) {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<PipWindow*>(top); found && found->isVisible())
+                notebook = found;
+        }
+    }
+    if (!notebook || !notebook->isVisible())
+        return;
+    QRect toolbars;
+    for (const QToolBar* bar : notebook->findChildren<QToolBar*>()) {
+        if (bar->isVisible() && bar->window() == notebook && !bar->parentWidget()->inherits("DetailTab"))
+            toolbars |= QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    }
+    if (toolbars.isNull())
+        return;
+    // Frame sizes are only known once a window is shown; the notebook's own
+    // frame is a fair guess for the wizard's.
+    const QSize frame = notebook->frameGeometry().size() - notebook->size();
+    const QScreen* screen = notebook->screen();
+    const QPoint place = wizardPlace(dialog->pos(), dialog->sizeHint().expandedTo(dialog->size()) + frame,
+                                     notebook->frameGeometry(), toolbars, screen->availableGeometry());
+    dialog->move(place);
+}
+
+} // namespace
 
 void showNotebookWindow()
 {
@@ -27,8 +63,10 @@ QWidget* notebookWindow()
 
 void showAddWordWizard()
 {
-    if (!wizard)
+    if (!wizard) {
         wizard = new AddWordWizard;
+        placeBesideNotebook(wizard);
+    }
     wizard->show();
     wizard->raise();
     wizard->activateWindow();

@@ -1,5 +1,6 @@
 #include "notebook/NotebookToolbars.h"
 
+#include "app/core/MainProgram.h"
 #include "launch/GameLauncher.h"
 #include "notebook/ToolbarRules.h"
 
@@ -13,6 +14,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+const QString hotlistToolTip = QStringLiteral("add or remove a word from the Hottlist");
 
 constexpr int bigIconSize = 32;
 constexpr int smallIconSize = 22;
@@ -113,8 +116,7 @@ void NotebookToolbars::buildGeneralToolbar()
     generalToolbar->setIconSize(QSize(bigIconSize, bigIconSize));
     generalToolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     QAction* hotlist = addToolButton(generalToolbar, QStringLiteral("hotlistButton"), QStringLiteral("Hotlist"),
-                                     QStringLiteral("hotlistIconDisabled"),
-                                     QStringLiteral("add or remove a word from the Hottlist"));
+                                     QStringLiteral("hotlistIconDisabled"), hotlistToolTip);
     hotlist->setCheckable(true);
     hotlist->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     QAction* wizard = addToolButton(generalToolbar, QStringLiteral("wizardButton"), QStringLiteral("Wizard"),
@@ -191,6 +193,12 @@ void NotebookToolbars::apply(const ToolbarState& shown)
     hotlist->setChecked(shown.hotlistPressed);
     hotlist->setEnabled(shown.hotlist);
     hotlist->setIcon(icon(shown.hotlist ? QStringLiteral("hotlistIcon") : QStringLiteral("hotlistIconDisabled")));
+    // A full hotlist is the one reason the learner cannot see for themselves:
+    // the tooltip says it.
+    hotlist->setToolTip(shown.hotlistFull
+                            ? QStringLiteral("The hotlist is full: it holds %1 words, the most the options allow")
+                                  .arg(mainProgram().hotlistCount)
+                            : hotlistToolTip);
     const std::pair<const char*, bool> buttons[] = {
         {"wizardButton", shown.wizard},      {"optionsButton", shown.options},
         {"helpButton", shown.help},          {"addTopicButton", shown.addTopic},

@@ -188,7 +188,6 @@ void PipWindow::updateToolbars()
 
 void PipWindow::settingsApplied()
 {
-    m_session.settingsApplied();
     updateToolbars();
 }
 

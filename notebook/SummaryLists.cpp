@@ -194,7 +194,20 @@ void SummaryLists::addTopicPrompt()
     const QString name = answer ? leftWhole(answer->trimmed(), maxTopicNameLength).trimmed() : QString();
     if (name.isEmpty())
         return;
-    if (!topicExists(name) && addTopic(name)) {
+    if (topicExists(name)) {
+        // The learner wants that topic: it is shown, and the learner is
+        // told why no new one appeared.
+        const int existing = findTopicIndex(name);
+        if (existing >= 0) {
+            mp.currentTopic = existing;
+            fillTopicCombo(m_summary->TopicsPopup, mp.currentTopic);
+            loadWordList();
+            m_summary->HotList->clearSelection();
+            showMessage(QStringLiteral("The topic \"%1\" is already in your notebook; it is shown now.")
+                            .arg(mp.topics[existing].name()),
+                        PromptIcon::Information, PromptButtons::Ok, m_window);
+        }
+    } else if (addTopic(name)) {
         loadTopics();
         mp.currentTopic = findTopicIndex(name);
         fillTopicCombo(m_summary->TopicsPopup, mp.currentTopic);
@@ -211,8 +224,13 @@ void SummaryLists::deleteTopicPrompt()
     if (!mp.haveTopics || mp.currentTopic < 0 || mp.currentTopic >= mp.topics.size())
         return;
     const QString name = mp.topics[mp.currentTopic].name();
+    const int wordCount = countTopicWords(name);
+    // With deleting switched off only an empty topic may go, however the
+    // command was reached.
+    if (!mp.allowDeleteWordsTopics && wordCount != 0)
+        return;
     const QString text = QStringLiteral("The Topic: \n\n         ") + name + QStringLiteral("\n\ncontains ")
-        + QString::number(countTopicWords(name)) + QStringLiteral(" words.            \n\n")
+        + QString::number(wordCount) + QStringLiteral(" words.            \n\n")
         + QStringLiteral("Are you sure you want to delete this topic?\n     (this operation cannot be undone!)         ");
     if (prompts().message(m_window, QStringLiteral("Delete Topic?"), text, PromptIcon::Warning, PromptButtons::YesNo)
         != PromptAnswer::Yes)

@@ -17,6 +17,7 @@ ToolbarState toolbarFor(const EditSession& session, const ToolbarFacts& facts)
     shown.hotlistPressed = session.unlocked() ? session.hotlistPressed() : stored;
     const bool onHotlist = shown.hotlistPressed || stored;
     shown.hotlist = facts.allowHotlist && wordShown && (onHotlist || !facts.hotlistFull);
+    shown.hotlistFull = facts.allowHotlist && wordShown && !onHotlist && facts.hotlistFull;
 
     const bool haveTopic = !editing && state != WindowState::NoTopics;
     shown.options = !editing;
@@ -24,8 +25,10 @@ ToolbarState toolbarFor(const EditSession& session, const ToolbarFacts& facts)
     shown.wizard = haveTopic;
     shown.addWord = haveTopic;
     shown.game = browsing;
-    shown.deleteTopic = state == WindowState::EmptyTopic
-        || (browsing && (facts.allowDelete || session.keepsTopicDelete()));
+    // An empty topic can always be deleted: nothing is lost with it. A topic
+    // with words only when deleting is allowed, whichever topic was looked at
+    // before.
+    shown.deleteTopic = state == WindowState::EmptyTopic || (browsing && facts.allowDelete);
     shown.deleteWord = browsing && facts.allowDelete && facts.haveWord;
 
     shown.summaryTab = haveTopic;

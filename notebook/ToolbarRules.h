@@ -21,6 +21,7 @@ struct ToolbarState
 {
     bool hotlist = false;
     bool hotlistPressed = false;
+    bool hotlistFull = false; // off only because the hotlist limit is reached
     bool wizard = false;
     bool options = false;
     bool help = true;

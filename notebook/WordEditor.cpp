@@ -331,6 +331,8 @@ void WordEditor::startNewWord()
         return;
     if (!createNewWordRow())
         return;
+    // Most new words are nouns; the wizard starts there too.
+    mp.newWord.WordType = QStringLiteral("NOUN");
     m_window->setDetailTabCaption(newWordCaption);
     showWordInDetail(mp.newWord);
     setLockButton(false);

@@ -75,9 +75,11 @@ QColor colourFromSetting(int colour)
 
 CoverSurface::CoverSurface(QSize pixelSize, int unitsPerPixel)
     : m_image(pixelSize, QImage::Format_RGB32)
+    , m_mask(pixelSize, QImage::Format_Grayscale8)
     , m_unitsPerPixel(std::max(1, unitsPerPixel))
 {
     m_image.fill(Qt::white);
+    m_mask.fill(0);
 }
 
 void CoverSurface::setImage(const QImage& picture)
@@ -86,11 +88,49 @@ void CoverSurface::setImage(const QImage& picture)
     // The surface gets its own pixels now, while a word is set up, rather
     // than in the middle of the first batch drawn on it.
     m_image.detach();
+    m_mask = QImage(m_image.size(), QImage::Format_Grayscale8);
+    m_mask.fill(0);
+    m_covered = 0;
 }
 
 void CoverSurface::fill(int colour)
 {
     m_image.fill(colourFromSetting(colour));
+    m_mask.fill(255);
+    m_covered = qint64(m_mask.width()) * m_mask.height();
+}
+
+double CoverSurface::coveredShare() const
+{
+    const qint64 total = qint64(m_mask.width()) * m_mask.height();
+    return total > 0 ? double(m_covered) / double(total) : 0.0;
+}
+
+int CoverSurface::showingPixels(const QRect& pixels) const
+{
+    const QRect r = pixels.intersected(m_mask.rect());
+    int showing = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const uchar* line = m_mask.constScanLine(y);
+        for (int x = r.left(); x <= r.right(); ++x)
+            showing += line[x] == 0;
+    }
+    return showing;
+}
+
+int CoverSurface::markCovered(const QRect& pixels)
+{
+    const QRect r = pixels.intersected(m_mask.rect());
+    int newlyCovered = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        uchar* line = m_mask.scanLine(y);
+        for (int x = r.left(); x <= r.right(); ++x) {
+            newlyCovered += line[x] == 0;
+            line[x] = 255;
+        }
+    }
+    m_covered += newlyCovered;
+    return newlyCovered;
 }
 
 void CoverSurface::setPosition(int left, int top)
@@ -101,6 +141,34 @@ void CoverSurface::setPosition(int left, int top)
 
 namespace {
 
+// Draws the random numbers of one shape over a width x height area, in the
+// fixed order x, y, then the shape's own sizes. The caller has checked the
+// pattern.
+CoverShape nextCoverShape(int pattern, int width, int height, RandomSource& random)
+{
+    const int lastColumn = static_cast<int>(roundHalfEven(std::max(0, width), gridSpacing));
+    const int lastRow = static_cast<int>(roundHalfEven(std::max(0, height), gridSpacing));
+    CoverShape shape;
+    shape.x = random.between(0, lastColumn) * gridSpacing;
+    shape.y = random.between(0, lastRow) * gridSpacing;
+    switch (pattern) {
+    case coverDots:
+        shape.kind = CoverShape::Circle;
+        shape.radius = dotRadius;
+        break;
+    case coverSquares:
+        shape.kind = CoverShape::Box;
+        shape.width = random.between(smallestBox, largestBox);
+        shape.height = random.between(smallestBox, largestBox);
+        break;
+    default:
+        shape.kind = CoverShape::Circle;
+        shape.radius = random.between(smallestCircle, largestCircle);
+        break;
+    }
+    return shape;
+}
+
 // Draws the random numbers of one batch and hands each shape to use(), in the
 // order the shapes are drawn. The caller has checked the pattern.
 template <typename Use>
@@ -110,60 +178,61 @@ void generateCoverShapes(int pattern, int width, int height, RandomSource& rando
     width = std::max(0, width);
     height = std::max(0, height);
     const qint64 count = roundHalfEven(qint64(width) * height, *areaPerShape(pattern));
-    const int lastColumn = static_cast<int>(roundHalfEven(width, gridSpacing));
-    const int lastRow = static_cast<int>(roundHalfEven(height, gridSpacing));
-    for (qint64 i = 0; i < count; ++i) {
-        CoverShape shape;
-        shape.x = random.between(0, lastColumn) * gridSpacing;
-        shape.y = random.between(0, lastRow) * gridSpacing;
-        switch (pattern) {
-        case coverDots:
-            shape.kind = CoverShape::Circle;
-            shape.radius = dotRadius;
-            break;
-        case coverSquares:
-            shape.kind = CoverShape::Box;
-            shape.width = random.between(smallestBox, largestBox);
-            shape.height = random.between(smallestBox, largestBox);
-            break;
-        default:
-            shape.kind = CoverShape::Circle;
-            shape.radius = random.between(smallestCircle, largestCircle);
-            break;
-        }
-        use(shape);
-    }
+    for (qint64 i = 0; i < count; ++i)
+        use(nextCoverShape(pattern, width, height, random));
 }
 
-// Paints shapes one by one on a surface.
+// Paints shapes one by one on a surface, and marks the pixels they hide in
+// the surface's cover mask.
 class ShapePainter
 {
 public:
     ShapePainter(CoverSurface& surface, int colour)
-        : m_painter(&surface.image())
+        : m_surface(surface)
+        , m_painter(&surface.image())
+        , m_maskPainter(&surface.coverMask())
         , m_fill(colourFromSetting(colour))
         , m_unit(surface.unitsPerPixel())
     {
         m_painter.setPen(Qt::NoPen);
         m_painter.setBrush(m_fill);
+        m_maskPainter.setPen(Qt::NoPen);
+        m_maskPainter.setBrush(Qt::white);
     }
 
     void paint(const CoverShape& shape)
     {
         if (shape.kind == CoverShape::Box) {
-            m_painter.fillRect(pixelRect(shape.x, shape.y, shape.x + shape.width, shape.y + shape.height, m_unit), m_fill);
+            const QRect r = pixelRect(shape.x, shape.y, shape.x + shape.width, shape.y + shape.height, m_unit);
+            m_painter.fillRect(r, m_fill);
+            m_surface.markCovered(r);
             return;
         }
         const QRect r = pixelRect(shape.x - shape.radius, shape.y - shape.radius, shape.x + shape.radius,
                                   shape.y + shape.radius, m_unit);
-        if (r.width() <= tinyCircle && r.height() <= tinyCircle)
+        if (r.width() <= tinyCircle && r.height() <= tinyCircle) {
             m_painter.fillRect(r, m_fill);
-        else
+            m_surface.markCovered(r);
+        } else {
             m_painter.drawEllipse(r);
+            markEllipse(r);
+        }
     }
 
 private:
+    // The mask is painted with the same ellipse, so it holds exactly the
+    // pixels the picture lost; counting the pixels still showing in r
+    // before and after tells how many it lost now.
+    void markEllipse(const QRect& r)
+    {
+        const int before = m_surface.showingPixels(r);
+        m_maskPainter.drawEllipse(r);
+        m_surface.addCovered(before - m_surface.showingPixels(r));
+    }
+
+    CoverSurface& m_surface;
     QPainter m_painter;
+    QPainter m_maskPainter;
     QColor m_fill;
     int m_unit;
 };
@@ -234,5 +303,41 @@ int drawCoverPattern(CoverSurface& surface, int pattern, int colour, int left, i
         painter.paint(shape);
         ++drawn;
     });
+    return drawn;
+}
+
+double coverShareAfter(int wrongGuess)
+{
+    if (wrongGuess <= 0)
+        return 0.0;
+    return std::min(largestDrawnShare, double(wrongGuess) / coverSteps);
+}
+
+int coverToShare(CoverSurface& surface, int pattern, int colour, double share, RandomSource& random)
+{
+    if (surface.image().isNull()) {
+        reportFatalError(QStringLiteral("The picture to cover is missing"), 91, QStringLiteral("coverToShare 1"));
+        return -1;
+    }
+    if (!areaPerShape(pattern)) {
+        reportFatalError(QStringLiteral("There is no cover pattern with the code %1").arg(pattern), 5,
+                         QStringLiteral("coverToShare 2"));
+        return -1;
+    }
+    surface.setFillColour(colour);
+    surface.setForeColour(colour);
+    surface.setSolidFill(true);
+
+    // Every shape hides at least one pixel of a fresh area, now and then, but
+    // the last few pixels of a picture can take long to hit at random: the
+    // bound keeps a request for (nearly) all of it from running on.
+    const qint64 pixels = qint64(surface.image().width()) * surface.image().height();
+    const qint64 limit = 8 * pixels + 1000;
+    int drawn = 0;
+    ShapePainter painter(surface, colour);
+    while (surface.coveredShare() < share && drawn < limit) {
+        painter.paint(nextCoverShape(pattern, surface.width(), surface.height(), random));
+        ++drawn;
+    }
     return drawn;
 }

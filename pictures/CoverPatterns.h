@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QVector>
 #include <optional>
@@ -42,6 +43,20 @@ public:
     // Removes the picture and fills the whole surface with one colour.
     void fill(int colour);
 
+    // The share of the picture's pixels hidden under shapes so far, 0 to 1.
+    // Counted while the shapes are painted, so a cover colour that also
+    // appears in the picture does not count as covered.
+    double coveredShare() const;
+    // Marks pixels as hidden; returns how many of them were showing before.
+    int markCovered(const QRect& pixels);
+    // How many pixels of a rectangle still show the picture.
+    int showingPixels(const QRect& pixels) const;
+    // Counts pixels hidden by a shape painted on the mask directly.
+    void addCovered(int pixels) { m_covered += pixels; }
+    // The mask of hidden pixels: 255 where a shape covers the picture.
+    const QImage& coverMask() const { return m_mask; }
+    QImage& coverMask() { return m_mask; }
+
     int unitsPerPixel() const { return m_unitsPerPixel; }
     // Where the surface sits in its window, in its own units.
     int left() const { return m_left; }
@@ -63,6 +78,8 @@ private:
     int m_unitsPerPixel = twipsPerPixel;
     int m_left = 0;
     int m_top = 0;
+    QImage m_mask;
+    qint64 m_covered = 0;
     int m_fillColour = 0;
     int m_foreColour = 0;
     bool m_solidFill = false;
@@ -105,3 +122,20 @@ void paintCoverShapes(CoverSurface& surface, const QVector<CoverShape>& shapes, 
 // error and draws nothing (-1).
 int drawCoverPattern(CoverSurface& surface, int pattern, int colour, int left, int top, int width, int height,
                      RandomSource& random);
+
+// The jigsaw has six pieces, each hiding about a sixth of the picture, and
+// the drawn covers keep pace with it: after wrong guess n each cover hides
+// about n sixths of the picture. A drawn cover stops short of the whole
+// picture, so a learner on a long word still gets a glimpse until the loss.
+inline constexpr int coverSteps = 6;
+inline constexpr double largestDrawnShare = 0.95;
+// The share of the picture a drawn cover hides after wrong guess number
+// wrongGuess (1 for the first); 0 before the first.
+double coverShareAfter(int wrongGuess);
+
+// Draws shapes of a pattern, in the pattern's own look and random order,
+// until the surface's covered share reaches share (or a generous bound on the
+// number of shapes is met, so no picture can keep it drawing for ever).
+// Returns the number of shapes drawn, or -1 for a pattern that has no drawn
+// shapes or a surface without a picture (reported as an error).
+int coverToShare(CoverSurface& surface, int pattern, int colour, double share, RandomSource& random);

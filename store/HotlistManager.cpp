@@ -42,7 +42,10 @@ bool loadHotlist()
 void qualifyHotlistTitle(int index)
 {
     HotlistStruct& entry = mainProgram().hotlist[index];
-    entry.title = entry.name + QStringLiteral(" (") + entry.WordType.left(1).toUpper() + QLatin1Char(')');
+    // The same name may be on the hotlist from two topics, often with the
+    // same type ("tea (N)" in Food and in Drink): the topic tells them apart.
+    entry.title = entry.name + QStringLiteral(" (") + entry.WordType.left(1).toUpper() + QStringLiteral(") - ")
+        + entry.topic;
 }
 
 void makeHotlistTitles()

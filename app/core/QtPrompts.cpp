@@ -2,8 +2,37 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSpacerItem>
+
+namespace {
+
+// A window manager draws the title beside its own icon and buttons; a box
+// narrower than the title plus those shows "You lose!" under a cut-off or
+// missing title. Title bars often use a larger, bold font, hence the share.
+constexpr int titleBarDecorations = 160;
+constexpr double titleFontAllowance = 1.3;
+
+// Keeps the box at least as wide as its title needs. QMessageBox sizes
+// itself from its text and ignores a minimum width, but it does honour a
+// spacer in its layout.
+void makeRoomForTitle(QMessageBox& box, const QString& title)
+{
+    auto* layout = qobject_cast<QGridLayout*>(box.layout());
+    if (!layout)
+        return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int needed = static_cast<int>(QFontMetrics(titleFont).horizontalAdvance(title) * titleFontAllowance)
+        + titleBarDecorations;
+    layout->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), layout->rowCount(), 0, 1,
+                    layout->columnCount());
+}
+
+} // namespace
 
 PromptAnswer QtPrompts::message(QWidget* parent, const QString& title, const QString& text,
                                 PromptIcon icon, PromptButtons buttons)
@@ -34,6 +63,7 @@ PromptAnswer QtPrompts::message(QWidget* parent, const QString& title, const QSt
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    makeRoomForTitle(box, title);
     switch (box.exec()) {
     case QMessageBox::Yes: return PromptAnswer::Yes;
     case QMessageBox::No: return PromptAnswer::No;

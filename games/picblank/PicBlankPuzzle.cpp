@@ -1,5 +1,6 @@
 #include "games/picblank/PicBlankPuzzle.h"
 
+#include "store/LetterFold.h"
 #include "store/WordStruct.h"
 
 #include <algorithm>
@@ -20,10 +21,11 @@ QString withSpaces(QString text)
 
 WordProblem PicBlankPuzzle::check(const WordStruct& word)
 {
-    const QString hidden = withMarkers(word.name.toUpper());
+    const QString hidden = withMarkers(foldToPlainLetters(word.name));
     if (std::none_of(hidden.cbegin(), hidden.cend(), [](QChar c) { return isGuessable(c); }))
         return WordProblem::NoLetters;
-    if (!word.example.isEmpty() && !withMarkers(word.example).contains(hidden, Qt::CaseInsensitive))
+    // The example holds the word as the notebook spells it (café, not CAFE).
+    if (!word.example.isEmpty() && !withMarkers(word.example).contains(withMarkers(word.name), Qt::CaseInsensitive))
         return WordProblem::NotInExample;
     return WordProblem::None;
 }
@@ -32,9 +34,12 @@ WordProblem PicBlankPuzzle::setUp(const WordStruct& word)
 {
     *this = PicBlankPuzzle();
     m_word = word;
-    m_hiddenWord = withMarkers(word.name.toUpper());
-    // Said as the learner wrote it: in capitals an engine may spell a word
-    // out letter by letter.
+    // Letters with accents are guessed with their plain letter (é with E), so
+    // the word is blanked and shown in plain letters; the notebook's spelling
+    // is what is looked for in the example. Said as the learner wrote it: in
+    // capitals an engine may spell a word out letter by letter.
+    m_hiddenWord = withMarkers(foldToPlainLetters(word.name));
+    m_storedWord = withMarkers(word.name);
     m_spokenForm = word.speak.isEmpty() ? word.name : word.speak;
     m_exampleText = withMarkers(word.example);
     m_revealed = QVector<bool>(m_hiddenWord.size(), false);
@@ -50,7 +55,9 @@ GuessOutcome PicBlankPuzzle::guess(QChar key)
         return GuessOutcome::Ignored;
     // Only the keys A to Z count: a letter such as the dotless i or the long
     // s has a capital in A to Z, but it is not the letter of the word.
-    const QChar c = key == QLatin1Char(' ') ? spaceMarker : key.unicode() < 0x80 ? key.toUpper() : key;
+    // A key with an accent (é on a French keyboard) counts as its plain letter.
+    const QString plain = foldToPlainLetters(QString(key));
+    const QChar c = key == QLatin1Char(' ') ? spaceMarker : plain.size() == 1 ? plain.at(0) : key;
     if (!isGuessable(c) && c != spaceMarker)
         return GuessOutcome::Ignored;
     if (m_triedLetters[c.unicode()])
@@ -65,6 +72,7 @@ GuessOutcome PicBlankPuzzle::guess(QChar key)
             m_guessActive = false;
             m_lost = true;
             outcome = GuessOutcome::Lost;
+            // A lost word is shown filled in, so the learner learns it.
         }
     }
     rebuildMaskedWord();
@@ -119,8 +127,8 @@ std::optional<QChar> PicBlankPuzzle::hintLetter() const
 QString PicBlankPuzzle::sentence() const
 {
     QString text = m_exampleText.isEmpty() ? m_hiddenWord : m_exampleText;
-    if (!m_hiddenWord.isEmpty())
-        text.replace(m_hiddenWord, m_maskedWord, Qt::CaseInsensitive);
+    if (!m_storedWord.isEmpty())
+        text.replace(m_exampleText.isEmpty() ? m_hiddenWord : m_storedWord, m_maskedWord, Qt::CaseInsensitive);
     return withSpaces(text).trimmed();
 }
 
@@ -132,6 +140,11 @@ QString PicBlankPuzzle::wordWithSpaces() const
 QString PicBlankPuzzle::exampleWithSpaces() const
 {
     return withSpaces(m_exampleText);
+}
+
+QString PicBlankPuzzle::storedWord() const
+{
+    return withSpaces(m_storedWord).toUpper();
 }
 
 QString PicBlankPuzzle::spokenText() const
@@ -151,7 +164,7 @@ void PicBlankPuzzle::rebuildMaskedWord()
         const QChar c = m_hiddenWord[i];
         if (!isGuessable(c)) {
             m_maskedWord += c;
-        } else if (m_triedLetters[c.unicode()]) {
+        } else if (m_lost || m_triedLetters[c.unicode()]) {
             m_revealed[i] = true;
             m_maskedWord += c;
             m_maskedWord += QLatin1Char(' ');

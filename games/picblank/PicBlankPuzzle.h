@@ -65,12 +65,16 @@ public:
     // (in any case) replaced by the masked word.
     QString sentence() const;
 
-    // The name in capitals, spaces held as spaceMarker.
+    // The name in capitals and plain letters A to Z (café gives CAFE, Straße
+    // STRASSE), spaces held as spaceMarker.
     const QString& hiddenWord() const { return m_hiddenWord; }
-    // One "_ " per untried letter, "L " per tried letter, anything else as it is.
+    // One "_ " per untried letter, "L " per tried letter (every letter once the
+    // word is lost), anything else as it is.
     const QString& maskedWord() const { return m_maskedWord; }
-    // The name in capitals with its spaces.
+    // The name in capitals with its spaces, in plain letters (as guessed).
     QString wordWithSpaces() const;
+    // The name in capitals as the notebook spells it (CAFÉ).
+    QString storedWord() const;
     // The example as the notebook holds it.
     QString exampleWithSpaces() const;
     // What is said when the word is complete: the pronunciation, or the word,
@@ -102,6 +106,7 @@ private:
 
     WordStruct m_word;
     QString m_hiddenWord;
+    QString m_storedWord;
     QString m_spokenForm;
     QString m_exampleText;
     QVector<bool> m_revealed; // one per position of m_hiddenWord

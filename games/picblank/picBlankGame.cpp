@@ -34,6 +34,9 @@ constexpr int sentenceHeight = 92;
 // The sentence is shown as large as reads well, and smaller when a long
 // example would not fit below the picture otherwise.
 constexpr int sentencePointSize = 14;
+// The result of a word is written across the bottom of the picture.
+constexpr int resultPointSize = 20;
+constexpr int resultHeight = 56;
 constexpr int smallestSentencePointSize = 7;
 
 // The gauge fills when a word is set up and drains when a guess is wrong.
@@ -46,7 +49,7 @@ constexpr int animationTickMs = 20;
 // the picture box, placed down the left column and then down the right one.
 // Each piece picture reaches pieceMargin beyond its cell on every side, room
 // for the tabs that lock into its neighbours.
-constexpr int jigsawPieces = 6;
+constexpr int jigsawPieces = coverSteps;
 constexpr int jigsawRows = 3;
 constexpr QSize jigsawCell(162, 107);
 constexpr int pieceMargin = 28;
@@ -109,6 +112,22 @@ picBlankGame::picBlankGame(QVector<WordStruct> words, QWidget* parent)
         Image1.append(piece);
         ImageList1.append(QPixmap(resourcePicture(QStringLiteral("P%1").arg(i + 1))));
     }
+
+    lblResult = new QLabel(picHangman);
+    lblResult->setObjectName(QStringLiteral("lblResult"));
+    lblResult->setTextFormat(Qt::PlainText);
+    lblResult->setAlignment(Qt::AlignCenter);
+    lblResult->setWordWrap(true);
+    lblResult->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Dark on a light band, readable over any picture and any cover colour.
+    lblResult->setStyleSheet(QStringLiteral("QLabel { background: rgba(255, 255, 255, 225); color: #1b5e20; "
+                                            "border-top: 2px solid #1b5e20; border-bottom: 2px solid #1b5e20; }"));
+    QFont resultFont = lblResult->font();
+    resultFont.setPointSize(resultPointSize);
+    resultFont.setBold(true);
+    lblResult->setFont(resultFont);
+    lblResult->setGeometry(0, pictureSize.height() - resultHeight - gap, pictureSize.width(), resultHeight);
+    lblResult->hide();
 
     const int gaugeLeft = pictureFrame->geometry().right() + 1 + gap;
     auto* gaugeWell = new QFrame(this);
@@ -199,6 +218,7 @@ void picBlankGame::setUpWord()
     setGaugeHeight(0);
     for (QLabel* piece : std::as_const(Image1))
         piece->hide();
+    lblResult->hide();
     picHangman->surface().setImage(m_picture.isNull() ? defaultPicBlankPicture(pictureSize) : m_picture);
     picHangman->update();
 
@@ -239,7 +259,7 @@ bool picBlankGame::chooseWord()
             return true;
         const PromptAnswer again = showMessage(
             QStringLiteral("The example '") + m_puzzle.exampleWithSpaces() + QStringLiteral("' does not contain the word '")
-                + m_puzzle.wordWithSpaces() + QStringLiteral("'!\nTry again?"),
+                + m_puzzle.storedWord() + QStringLiteral("'!\nTry again?"),
             PromptIcon::None, PromptButtons::YesNo, this);
         if (again != PromptAnswer::Yes)
             break;
@@ -304,16 +324,19 @@ void picBlankGame::Form_KeyPress(QChar key)
         coverMore();
         break;
     case GuessOutcome::Lost:
-        // The picture goes and the message comes once the gauge has drained.
+        // The picture goes, the word shows and the message comes once the
+        // gauge has drained.
         m_lossPending = true;
         animateGauge(-gaugeDrainStep, m_puzzle.gaugeTarget());
-        break;
+        return;
     case GuessOutcome::Right:
     case GuessOutcome::Won:
         break;
     }
     showSentence();
     if (outcome == GuessOutcome::Won) {
+        // Said aloud and written on the picture, for a learner without sound.
+        showResult(QStringLiteral("Well done!"));
         const QString said = m_puzzle.spokenText();
         speak(said);
         speak(said);
@@ -336,7 +359,9 @@ void picBlankGame::coverMore()
         piece->raise();
         return;
     }
-    drawCoverPattern(picHangman->surface(), m_pattern, m_colour, -1, -1, -1, -1, processRandom());
+    // Each cover hides as much of the picture at a given wrong guess as the
+    // jigsaw does: the shapes keep their look, their number follows the share.
+    coverToShare(picHangman->surface(), m_pattern, m_colour, coverShareAfter(wrong + 1), processRandom());
     picHangman->update();
 }
 
@@ -347,11 +372,25 @@ void picBlankGame::showLoss()
         piece->hide();
     picHangman->surface().fill(m_colour);
     picHangman->update();
+    // The learner sees the word that was missed, in its example and large on
+    // the picture, so the lost game still teaches it.
+    showSentence();
+    showResult(m_puzzle.storedWord());
     showMessage(QStringLiteral("You lose!"), PromptIcon::None, PromptButtons::Ok, this);
+}
+
+void picBlankGame::showResult(const QString& text)
+{
+    lblResult->setText(text);
+    lblResult->show();
+    lblResult->raise();
 }
 
 void picBlankGame::cmdHint_Click()
 {
+    // After a won or lost word there is nothing to hint at.
+    if (!m_puzzle.guessActive())
+        return;
     const std::optional<QChar> letter = m_puzzle.hintLetter();
     if (!letter) {
         showMessage(QStringLiteral("Sorry, no more hints"), PromptIcon::None, PromptButtons::Ok, this);

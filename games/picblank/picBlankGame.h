@@ -64,6 +64,7 @@ private:
     void setGaugeHeight(int height);
     void coverMore();
     void showLoss();
+    void showResult(const QString& text);
 
     // The picture, read once per window, stretched to the picture box.
     QImage m_picture;
@@ -82,6 +83,7 @@ private:
     CoverPictureBox* picHangman = nullptr;
     QLabel* progressBar = nullptr;
     QLabel* lblSent = nullptr;
+    QLabel* lblResult = nullptr;
     QPushButton* cmdNew = nullptr;
     QPushButton* cmdHint = nullptr;
     QPushButton* cmdQuit = nullptr;

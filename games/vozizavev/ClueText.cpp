@@ -1,14 +1,14 @@
 #include "games/vozizavev/ClueText.h"
 
+#include "store/LetterFold.h"
+
 QString crossTitle(const QString& name)
 {
+    // CAFÉ is hidden as CAFE, the way a learner spells it across the grid.
     QString title;
     title.reserve(name.size());
-    for (const QChar c : name) {
-        const char16_t u = c.unicode();
-        if (u >= u'a' && u <= u'z')
-            title.append(QChar(u - u'a' + u'A'));
-        else if (u >= u'A' && u <= u'Z')
+    for (const QChar c : foldToPlainLetters(name)) {
+        if (c >= u'A' && c <= u'Z')
             title.append(c);
     }
     return title;

@@ -7,9 +7,10 @@
 // The texts of a VoziZavev puzzle: what goes into the grid for a word and the
 // clue shown for it in the list beside the grid.
 
-// The letters A to Z of the upper-cased name, in order; everything else
-// (blanks, hyphens, apostrophes, digits, accented letters) is dropped. This is
-// what the grid holds and what a selection must spell.
+// The letters of the name folded to A to Z (foldToPlainLetters: CAFÉ gives
+// CAFE, STRAßE gives STRASSE), in order; everything else (blanks, hyphens,
+// apostrophes, digits, letters of other scripts) is dropped. This is what the
+// grid holds and what a selection must spell.
 QString crossTitle(const QString& name);
 
 // "_ " for every character of the name that is not a blank, two blanks for

@@ -7,6 +7,7 @@
 #include "app/core/FatalError.h"
 #include "app/core/MainProgram.h"
 #include "app/core/ProgramExit.h"
+#include "app/core/QtPrompts.h"
 #include "app/core/ProgramFolder.h"
 #include "app/core/Settings.h"
 #include "app/core/iniFileAccess.h"
@@ -22,6 +23,9 @@
 #include <QHash>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QTimer>
 #include <limits>
 
 namespace {
@@ -69,6 +73,8 @@ private Q_SLOTS:
     void notebookThatCannotOpen();
     void databaseErrorBlocks();
     void fatalErrorText();
+    void messageBoxShowsItsTitle_data();
+    void messageBoxShowsItsTitle();
 
     void startupShowsSplashAndLoadsTopics();
     void firstDismissalOpensHelp_data();
@@ -377,6 +383,41 @@ void TestApp::fatalErrorText()
     QCOMPARE(::fatalErrorText(QStringLiteral("Overflow"), 6, QStringLiteral("3")),
              QStringLiteral("A serious error has been encountered:\nOverflow - 6 at line 3\nPlease report this message ")
                  + supportAddress + QStringLiteral(" ASAP!"));
+}
+
+void TestApp::messageBoxShowsItsTitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("buttons");
+
+    QTest::newRow("short game message") << "Glossaroo Rado" << "You lose!" << int(PromptButtons::Ok);
+    QTest::newRow("one-word answer") << "Glossaroo Rado" << "Yes?" << int(PromptButtons::YesNo);
+    QTest::newRow("long title") << "Glossaroo Rado - Delete the topic and all its words" << "Sure?"
+                                << int(PromptButtons::OkCancel);
+}
+
+void TestApp::messageBoxShowsItsTitle()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(int, buttons);
+
+    // A window manager puts its icon and three buttons (about 120 pixels)
+    // beside the title; the box leaves room for them and the whole title.
+    int width = 0;
+    int needed = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        QFont bold = box->font();
+        bold.setBold(true);
+        needed = QFontMetrics(bold).horizontalAdvance(title) + 120;
+        width = box->width();
+        box->close();
+    });
+    QtPrompts().message(nullptr, title, text, PromptIcon::None, PromptButtons(buttons));
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
 }
 
 void TestApp::startupShowsSplashAndLoadsTopics()

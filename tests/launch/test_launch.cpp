@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -242,6 +243,8 @@ private Q_SLOTS:
     void hotlistMaxOnLeaving_data();
     void hotlistMaxOnLeaving();
     void hotlistMaxKeyFilter();
+    void hotlistLimitSwitched_data();
+    void hotlistLimitSwitched();
     void lettersKeptInRange_data();
     void lettersKeptInRange();
     void colourButtons_data();
@@ -858,6 +861,63 @@ void TestLaunch::hotlistMaxOnLeaving()
     click(&options, "cmdApply");
     QCOMPARE(mp.hotlistMax, applied);
     QCOMPARE(setting(QStringLiteral("Defaults"), QStringLiteral("HotlistMax")), shown);
+}
+
+void TestLaunch::hotlistLimitSwitched_data()
+{
+    QTest::addColumn<int>("limitBefore");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("limitAfter");
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<int>("applied");
+
+    // 12 words are on the hotlist. Switching the limit on with a smaller
+    // maximum is caught when it is applied.
+    QTest::newRow("switched on below the count") << 0 << "5" << 1 << 1 << 12;
+    QTest::newRow("switched on above the count") << 0 << "20" << 1 << 0 << 20;
+    // Switching it off straight from the box is never held up by a message.
+    QTest::newRow("switched off from the box") << 1 << "5" << 0 << 0 << 5;
+}
+
+void TestLaunch::hotlistLimitSwitched()
+{
+    QFETCH(int, limitBefore);
+    QFETCH(QString, typed);
+    QFETCH(int, limitAfter);
+    QFETCH(int, messages);
+    QFETCH(int, applied);
+    MainProgram& mp = mainProgram();
+    mp.limitHotlist = limitBefore;
+    mp.allowAddRemoveHotlist = 1;
+    mp.hotlistMax = 30;
+    mp.hotlistCount = 12;
+    PipOptions options;
+    options.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&options));
+    auto* tabs = options.findChild<QTabWidget*>();
+    auto* box = options.findChild<QLineEdit*>(QStringLiteral("hotlistMaxBox"));
+    auto* limit = options.findChild<QCheckBox*>(QStringLiteral("limitHotlistBtn"));
+    tabs->setCurrentWidget(tabs->widget(1));
+    // On the box itself, not the middle of its wide row.
+    const QPoint tick(limit->style()->subElementRect(QStyle::SE_CheckBoxIndicator, nullptr, limit).center());
+    QVERIFY(limit->isVisible());
+    if (limitBefore == 0)
+        QTest::mouseClick(limit, Qt::LeftButton, {}, tick);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    if (limitBefore != 0) {
+        QTest::mouseClick(limit, Qt::LeftButton, {}, tick);
+        QVERIFY(prompts->records.isEmpty());
+    }
+    QCOMPARE(limit->isChecked(), limitAfter != 0);
+    click(&options, "cmdApply");
+    QCOMPARE(prompts->records.size(), messages);
+    if (messages)
+        QCOMPARE(prompts->records[0].title, QStringLiteral("Value too small..."));
+    QCOMPARE(mp.limitHotlist, limitAfter);
+    QCOMPARE(mp.hotlistMax, applied);
+    QCOMPARE(setting(QStringLiteral("Defaults"), QStringLiteral("HotlistMax")), QString::number(applied));
 }
 
 void TestLaunch::hotlistMaxKeyFilter()

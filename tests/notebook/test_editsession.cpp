@@ -226,8 +226,10 @@ void TestEditSession::toolbar_data()
     QTest::newRow("words, none selected") << "browsing" << "" << "delete,hotlist" << browsing << false;
     QTest::newRow("words, none selected, delete off") << "browsing" << "" << "hotlist"
                                                       << with(browsing, {}, {"deleteTopic"}) << false;
-    QTest::newRow("back from an empty topic, delete off") << "empty,browsing" << "" << "hotlist" << browsing
-                                                          << false;
+    // Looking at an empty topic first does not leave Delete topic on for a
+    // topic with words.
+    QTest::newRow("back from an empty topic, delete off") << "empty,browsing" << "" << "hotlist"
+                                                          << with(browsing, {}, {"deleteTopic"}) << false;
     QTest::newRow("back from an empty topic, after an edit") << "empty,editing,shown" << "" << "hotlist,word"
                                                              << with(browsing, {"hotlist", "Detail"},
                                                                      {"deleteTopic"})

@@ -207,13 +207,17 @@ private Q_SLOTS:
     void deleteTopic();
     void hotlistEntryOfAnotherTopic();
     void hotlistButtonStoresTheFlag();
+    void fullHotlistSaysWhy();
     void relockWithoutChange();
     void saveEdit_data();
     void saveEdit();
     void refusedNames_data();
     void refusedNames();
     void longNameSavedAs50();
+    void longTextsStopAsTyped_data();
+    void longTextsStopAsTyped();
     void newWordSaved();
+    void newWordStartsAsNoun();
     void newWordDiscarded_data();
     void newWordDiscarded();
     void leavingAnEdit_data();
@@ -287,9 +291,14 @@ void TestNotebook::windowStates_data()
     // from under it, whatever the setting says.
     QTest::newRow("creating a word in an empty topic, delete off")
         << small << 0 << "empty,new" << unlocked << editingButtons << false << true;
-    // An empty topic's delete button stays usable until there are no topics.
+    // Only an empty topic may be deleted with deleting off: looking at one
+    // first leaves nothing usable behind for a topic with words.
     QTest::newRow("back from an empty topic, delete off")
-        << small << 0 << "empty,food" << locked << browsingButtons << true << false;
+        << small << 0 << "empty,food" << locked << browsingNoDelete << true << false;
+    QTest::newRow("word selected after an empty topic, delete off")
+        << small << 0 << "empty,select" << locked << with(browsingNoDelete, {"hotlistButton"}) << true << true;
+    QTest::newRow("back from an empty topic, delete on")
+        << small << 1 << "empty,food" << locked << browsingButtons << true << false;
 }
 
 void TestNotebook::windowStates()
@@ -354,9 +363,10 @@ void TestNotebook::addTopic_data()
         << "small.sql" << std::optional<QString>(QStringLiteral("  Bakery "))
         << QStringList{"Bakery", "Children's Games", "Drink", "Empty Topic", "Food"} << "Bakery (0)"
         << emptyTopicButtons << true;
+    // An existing topic is not added again: it is shown, and the learner told.
     QTest::newRow("existing name in other capitals")
         << "small.sql" << std::optional<QString>(QStringLiteral("drink"))
-        << QStringList{"Children's Games", "Drink", "Empty Topic", "Food"} << "Children's Games (2)"
+        << QStringList{"Children's Games", "Drink", "Empty Topic", "Food"} << "Drink (2)"
         << browsingButtons << true;
 }
 
@@ -373,9 +383,15 @@ void TestNotebook::addTopic()
     book.prompts.inputAnswers.enqueue(answer);
     book.click(QStringLiteral("addTopicButton"));
 
-    QCOMPARE(book.prompts.records.size(), 1);
     QCOMPARE(book.prompts.records[0].kind, QStringLiteral("input"));
     QCOMPARE(book.prompts.records[0].text, QStringLiteral("Enter a new topic name:"));
+    if (QTest::currentDataTag() == QLatin1String("existing name in other capitals")) {
+        QCOMPARE(book.prompts.records.size(), 2);
+        QCOMPARE(book.prompts.records[1].text,
+                 QStringLiteral("The topic \"Drink\" is already in your notebook; it is shown now."));
+    } else {
+        QCOMPARE(book.prompts.records.size(), 1);
+    }
     QCOMPARE(book.rows(QStringLiteral("SELECT topicName FROM Topics ORDER BY topicName")), topicRows);
     QCOMPARE(book.summary()->TopicsPopup->currentText(), shownTopic);
     QCOMPARE(book.enabledButtons(), enabled);
@@ -500,13 +516,16 @@ void TestNotebook::hotlistEntryOfAnotherTopic()
     QCOMPARE(book.selectedTitle(book.summary()->HotList), QString());
     QVERIFY(!book.window->button(QStringLiteral("hotlistButton"))->isChecked());
 
-    // Same name in two topics: each entry leads to its own topic.
-    Notebook::clickRow(book.summary()->HotList, QStringLiteral("tea (N)"));
-    const QString topic = book.summary()->TopicsPopup->currentText();
-    QVERIFY(topic == QStringLiteral("Drink (2)") || topic == QStringLiteral("Food (6)"));
-    QVERIFY(book.window->button(QStringLiteral("hotlistButton"))->isChecked());
-    book.tabs()->setCurrentIndex(1);
-    QCOMPARE(book.shownWord(), book.storedWord(topic.startsWith(QLatin1String("Drink")) ? 9 : 4));
+    // Same name in two topics: each entry names its topic and leads to it.
+    const QList<std::pair<QString, int>> entries{{"tea (N) - Drink", 9}, {"Tea (N) - Food", 4}};
+    for (const auto& [title, number] : entries) {
+        book.tabs()->setCurrentIndex(0);
+        Notebook::clickRow(book.summary()->HotList, title);
+        QVERIFY(book.summary()->TopicsPopup->currentText().startsWith(title.section(QStringLiteral(" - "), 1)));
+        QVERIFY(book.window->button(QStringLiteral("hotlistButton"))->isChecked());
+        book.tabs()->setCurrentIndex(1);
+        QCOMPARE(book.shownWord(), book.storedWord(number));
+    }
 }
 
 void TestNotebook::hotlistButtonStoresTheFlag()
@@ -543,6 +562,27 @@ void TestNotebook::hotlistButtonStoresTheFlag()
 
 // ---------------------------------------------------------------------------
 // Detail tab: editing
+
+void TestNotebook::fullHotlistSaysWhy()
+{
+    Notebook book;
+    MainProgram& mp = mainProgram();
+    QVERIFY(mp.hotlistCount > 0);
+    mp.limitHotlist = 1;
+    mp.hotlistMax = mp.hotlistCount;
+    QAction* hotlist = book.window->button(QStringLiteral("hotlistButton"));
+
+    // A word off the full hotlist: the button is off and says why.
+    book.openWord(QStringLiteral("Food"), QStringLiteral("bread"));
+    QVERIFY(!hotlist->isEnabled());
+    QCOMPARE(hotlist->toolTip(), QStringLiteral("The hotlist is full: it holds %1 words, the most the options allow")
+                                     .arg(mp.hotlistCount));
+
+    // A word on it can still be taken off, with the button's usual tip.
+    book.openWord(QStringLiteral("Food"), QStringLiteral("apple"));
+    QVERIFY(hotlist->isEnabled());
+    QCOMPARE(hotlist->toolTip(), QStringLiteral("add or remove a word from the Hottlist"));
+}
 
 void TestNotebook::relockWithoutChange()
 {
@@ -686,6 +726,65 @@ void TestNotebook::longNameSavedAs50()
     QCOMPARE(book.rows("SELECT name FROM Words WHERE wordnumber = 2"), QStringList{name.left(50)});
     QCOMPARE(book.detail()->WordName->text(), name.left(50));
     QCOMPARE(book.tabs()->tabText(1), "Detail: " + name.left(30) + " ->");
+}
+
+void TestNotebook::longTextsStopAsTyped_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("pasted"); // characters put in at once, then 10 typed
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<QString>("counter"); // "" when it is not shown
+
+    QTest::newRow("meaning typed past the end") << "WordMeaning" << 250 << 255 << "0 left";
+    QTest::newRow("example pasted past the end") << "WordExample" << 400 << 255 << "0 left";
+    QTest::newRow("own example nearing the end") << "WordUserExample" << 220 << 230 << "25 left";
+    QTest::newRow("far from the end, no counter") << "WordMeaning" << 100 << 110 << "";
+}
+
+void TestNotebook::longTextsStopAsTyped()
+{
+    QFETCH(QString, field);
+    QFETCH(int, pasted);
+    QFETCH(int, kept);
+    QFETCH(QString, counter);
+
+    Notebook book;
+    book.openWord(QStringLiteral("Food"), QStringLiteral("bread"));
+    book.unlock();
+    auto* edit = book.window->findChild<QPlainTextEdit*>(field);
+    auto* left = book.window->findChild<QLabel*>(field + QStringLiteral("Left"));
+    QVERIFY(edit && left);
+    edit->clear();
+    edit->insertPlainText(QString(pasted, QLatin1Char('m')));
+    QTest::keyClicks(edit, QStringLiteral("abcdefghij"));
+    const QString text = edit->toPlainText();
+    QCOMPARE(text.size(), kept);
+    // What was typed is kept up to the limit, never the end of the text.
+    QVERIFY(text.startsWith(QString(std::min(pasted, 255), QLatin1Char('m'))));
+    QCOMPARE(left->isVisible(), !counter.isEmpty());
+    if (!counter.isEmpty())
+        QCOMPARE(left->text(), counter);
+
+    // What is saved is what the learner saw.
+    book.press(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(book.lock(), QStringLiteral("locked"));
+    const QString column = field == QLatin1String("WordMeaning") ? "meaning"
+        : field == QLatin1String("WordExample")                 ? "example"
+                                                                 : "userExample";
+    QCOMPARE(book.rows("SELECT " + column + " FROM Words WHERE wordnumber = 2"), QStringList{text});
+}
+
+void TestNotebook::newWordStartsAsNoun()
+{
+    Notebook book;
+    book.chooseTopic(QStringLiteral("Food"));
+    book.click(QStringLiteral("addWordButton"));
+    QVERIFY(book.detail()->WordType[0]->isChecked());
+    book.detail()->WordName->setText(QStringLiteral("spoon"));
+    book.press(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(book.lock(), QStringLiteral("locked"));
+    QCOMPARE(book.rows("SELECT WordType FROM Words WHERE name = 'spoon'"), QStringList{"NOUN"});
+    QVERIFY(book.prompts.records.isEmpty());
 }
 
 void TestNotebook::newWordSaved()

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -104,6 +105,8 @@ private Q_SLOTS:
     void jigsawCodeIsNotDrawn();
     void badCoverInputReported_data();
     void badCoverInputReported();
+    void coverToShareCountsWhatIsPainted_data();
+    void coverToShareCountsWhatIsPainted();
 
     // The window
     void startsWithBlankedSentenceAndFullGauge();
@@ -111,6 +114,9 @@ private Q_SLOTS:
     void pictureFromSettingOrDefault();
     void wrongGuessesCoverPictureUntilLost_data();
     void wrongGuessesCoverPictureUntilLost();
+    void coversHideTheSameShare();
+    void resultWrittenOnPicture_data();
+    void resultWrittenOnPicture();
     void keyboardWinSpeaksWordTwice_data();
     void keyboardWinSpeaksWordTwice();
     void hintButtonUntilNoMoreHints();
@@ -152,6 +158,12 @@ void TestPicBlank::sentenceShowsWordBlanked_data()
     QTest::newRow("case of the example ignored") << "Tea" << "Would you like some TEA?" << "t" << "Would you like some T _ _ ?";
     QTest::newRow("no example") << "mouse" << "" << "" << "_ _ _ _ _";
     QTest::newRow("no example, letters tried") << "mouse" << "" << "mz" << "M _ _ _ _";
+    // Accented letters are blanked and shown in plain letters; the example
+    // still finds the word as the notebook spells it.
+    QTest::newRow("accented word") << QString::fromUtf8("caf\xc3\xa9") << QString::fromUtf8("We met at the Caf\xc3\xa9.") << "e"
+                                   << "We met at the _ _ _ E .";
+    QTest::newRow("sharp s is two letters") << QString::fromUtf8("Stra\xc3\x9f""e") << QString::fromUtf8("Die Stra\xc3\x9f""e ist lang.")
+                                            << "s" << "Die S _ _ _ S S _  ist lang.";
 }
 
 void TestPicBlank::sentenceShowsWordBlanked()
@@ -176,9 +188,12 @@ void TestPicBlank::guesses_data()
 
     QTest::newRow("lower case counts as capital") << "run" << "rR" << "right tried" << -1;
     QTest::newRow("digits and punctuation ignored") << "run" << "5.!-'\t" << "ignored ignored ignored ignored ignored ignored" << -1;
-    QTest::newRow("letters outside A to Z ignored") << "cafe" << QString::fromUtf8("\xc3\xa9\xc3\x9f") << "ignored ignored" << -1;
-    // Dotless i and long s have the capitals I and S, yet are other letters.
-    QTest::newRow("letters with a capital in A to Z ignored") << "is" << QString::fromUtf8("\xc4\xb1\xc5\xbf") << "ignored ignored" << -1;
+    // A key with an accent is its plain letter; one that stands for two
+    // letters (sharp s) is no single guess.
+    QTest::newRow("accented key is its plain letter") << "cafe" << QString::fromUtf8("\xc3\xa9\xc3\x9f") << "right ignored" << -1;
+    QTest::newRow("accented word guessed with plain letters") << QString::fromUtf8("na\xc3\xafve") << "ie" << "right right" << -1;
+    // The long s has the capital S, yet is no letter of A to Z.
+    QTest::newRow("long s ignored") << "is" << QString::fromUtf8("\xc5\xbf") << "ignored" << -1;
     QTest::newRow("hyphen cannot be guessed") << "hide-and-seek" << "-" << "ignored" << -1;
     QTest::newRow("repeated wrong letter costs nothing") << "run" << "xx" << "wrong tried" << 0;
     QTest::newRow("space right when the word has one") << "ice cream" << "  " << "right tried" << -1;
@@ -253,9 +268,9 @@ void TestPicBlank::wrongGuessesDrainGaugeUntilLost()
     QCOMPARE(outcomeName(puzzle.guess(u'Z')), QStringLiteral("lost"));
     QVERIFY(puzzle.lost());
     QCOMPARE(puzzle.gaugeTarget(), 3); // the remainder of 328 / 5
-    // After the loss no key counts, and the word stays hidden.
+    // After the loss no key counts, and the word is shown filled in.
     QCOMPARE(typeKeys(puzzle, "tre"), QStringLiteral("ignored ignored ignored"));
-    QCOMPARE(puzzle.sentence(), QStringLiteral("The cat is up the _ _ _ _ ."));
+    QCOMPARE(puzzle.sentence(), QStringLiteral("The cat is up the T R E E ."));
 }
 
 void TestPicBlank::hints_data()
@@ -500,6 +515,38 @@ void TestPicBlank::badCoverInputReported()
     QVERIFY2(prompts.records[0].text.contains(error), qPrintable(prompts.records[0].text));
 }
 
+void TestPicBlank::coverToShareCountsWhatIsPainted_data()
+{
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<int>("unitsPerPixel");
+    QTest::newRow("Dots on twips") << int(coverDots) << 15;
+    QTest::newRow("Squares on twips") << int(coverSquares) << 15;
+    QTest::newRow("Circles on twips") << int(coverCircles) << 15;
+    // Large circles are traced as ellipses, not filled as squares.
+    QTest::newRow("Circles on pixels") << int(coverCircles) << 1;
+}
+
+void TestPicBlank::coverToShareCountsWhatIsPainted()
+{
+    QFETCH(int, pattern);
+    QFETCH(int, unitsPerPixel);
+
+    TestPrompts prompts;
+    CoverSurface surface(QSize(324, 321), unitsPerPixel);
+    RandomSource random(11);
+    const int total = 324 * 321;
+    for (double share : {1.0 / 6, 0.5, 0.95}) {
+        QVERIFY(coverToShare(surface, pattern, red, share, random) > 0);
+        // The share counted is the share a learner sees covered.
+        const int painted = countPixels(surface.image(), Qt::red);
+        QCOMPARE(countPixels(surface.coverMask(), QColor(255, 255, 255)), painted);
+        QVERIFY2(surface.coveredShare() >= share, qPrintable(QString::number(surface.coveredShare())));
+        QVERIFY2(double(painted) / total < share + 0.02, qPrintable(QString::number(double(painted) / total)));
+    }
+    QCOMPARE(coverToShare(surface, coverJigsaw, red, 1.0, random), -1);
+    QCOMPARE(prompts.records.size(), 1);
+}
+
 // ---------------------------------------------------------------------------
 // The window
 
@@ -657,13 +704,129 @@ void TestPicBlank::wrongGuessesCoverPictureUntilLost()
     QCOMPARE(gauge(game)->height(), 3);
     QCOMPARE(countPixels(picture(game), Qt::red), 324 * 321);
     QCOMPARE(piecesShown(game), 0);
-    QCOMPARE(sentence(game), QStringLiteral("The cat is up the _ _ _ _ ."));
+    // The missed word is shown filled in.
+    QCOMPARE(sentence(game), QStringLiteral("The cat is up the T R E E ."));
 
     // Nothing counts any more, not even a hint.
     game->findChild<QPushButton*>(QStringLiteral("cmdHint"))->click();
     typeOn(game, "t");
-    QCOMPARE(sentence(game), QStringLiteral("The cat is up the _ _ _ _ ."));
+    QCOMPARE(sentence(game), QStringLiteral("The cat is up the T R E E ."));
     QCOMPARE(prompts.messages().size(), 1);
+    delete game;
+}
+
+namespace {
+
+// The share of the picture box that no longer shows the picture: the test
+// plays on a picture of one colour that no cover uses.
+double hiddenShare(picBlankGame* game, QColor pictureColour)
+{
+    const QImage shown = game->findChild<QWidget*>(QStringLiteral("picHangman"))->grab().toImage();
+    const int total = shown.width() * shown.height();
+    return double(total - countPixels(shown, pictureColour)) / total;
+}
+
+} // namespace
+
+void TestPicBlank::coversHideTheSameShare()
+{
+    // After each wrong guess every cover hides about as much of the picture
+    // as the others: the jigsaw a piece (a sixth) per guess, the drawn covers
+    // the same share, up to nearly all of it.
+    const QList<int> patterns {coverDots, coverSquares, coverCircles, coverJigsaw};
+    const QStringList names {"Dots", "Squares", "Circles", "Jigsaw"};
+    const QString wrongKeys = QStringLiteral("abcfgijk");
+    const QColor magenta(255, 0, 255);
+    QVector<QVector<double>> shares(patterns.size());
+
+    for (int p = 0; p < patterns.size(); ++p) {
+        TestProgramFolder folder(QStringLiteral("picblank.sql"));
+        TestPrompts prompts;
+        QImage plain(324, 321, QImage::Format_RGB32);
+        plain.fill(magenta);
+        const QString pic = folder.path() + QStringLiteral("/plain.png");
+        QVERIFY(plain.save(pic));
+        writeSetting("PicBlankDefaults", "Pic", pic);
+        writeSetting("PicBlankDefaults", "Pattern", QString::number(patterns[p]));
+        writeSetting("PicBlankDefaults", "Colour", QString::number(blue));
+        seedProcessRandom(20 + p);
+        QPointer<picBlankGame> game = startGame(folder, {"thunderstorm"});
+        QTRY_COMPARE(gauge(game)->height(), fullGaugeHeight);
+        QCOMPARE(hiddenShare(game, magenta), 0.0);
+        for (QChar key : wrongKeys) {
+            typeOn(game, QString(key));
+            QTRY_VERIFY(settled(game));
+            shares[p].append(hiddenShare(game, magenta));
+        }
+        QVERIFY(prompts.messages().isEmpty());
+        delete game;
+    }
+
+    QString table = QStringLiteral("wrong guess:");
+    for (int k = 1; k <= wrongKeys.size(); ++k)
+        table += QStringLiteral(" %1").arg(k, 5);
+    for (int p = 0; p < patterns.size(); ++p) {
+        table += QStringLiteral("\n%1").arg(names[p], -12);
+        for (double share : shares[p])
+            table += QStringLiteral(" %1").arg(qRound(share * 100), 4) + QLatin1Char('%');
+    }
+    qInfo().noquote() << "Share of the picture hidden:\n" + table;
+
+    for (int k = 0; k < wrongKeys.size(); ++k) {
+        const double expected = std::min(1.0, double(k + 1) / 6);
+        for (int p = 0; p < patterns.size(); ++p) {
+            QVERIFY2(std::abs(shares[p][k] - expected) <= 0.08,
+                     qPrintable(QStringLiteral("%1 after %2 wrong guesses hides %3%").arg(names[p]).arg(k + 1)
+                                    .arg(qRound(shares[p][k] * 100))));
+        }
+    }
+}
+
+void TestPicBlank::resultWrittenOnPicture_data()
+{
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("won") << int(coverSquares) << "xtre" << "Well done!" << "The cat is up the T R E E ." << QStringList();
+    QTest::newRow("lost with a drawn cover") << int(coverDots) << "tabcdf" << "TREE" << "The cat is up the T R E E ."
+                                             << QStringList {"You lose!"};
+    QTest::newRow("lost with the jigsaw") << int(coverJigsaw) << "abcdf" << "TREE" << "The cat is up the T R E E ."
+                                          << QStringList {"You lose!"};
+}
+
+void TestPicBlank::resultWrittenOnPicture()
+{
+    QFETCH(int, pattern);
+    QFETCH(QString, keys);
+    QFETCH(QString, result);
+    QFETCH(QString, sentence);
+    QFETCH(QStringList, messages);
+
+    TestProgramFolder folder(QStringLiteral("picblank.sql"));
+    TestPrompts prompts;
+    writeSetting("PicBlankDefaults", "Pattern", QString::number(pattern));
+    QPointer<picBlankGame> game = startGame(folder, {"tree"});
+    QTRY_COMPARE(gauge(game)->height(), fullGaugeHeight);
+    auto* label = game->findChild<QLabel*>(QStringLiteral("lblResult"));
+    QVERIFY(label);
+    QVERIFY(!label->isVisible());
+
+    typeOn(game, keys);
+    QTRY_VERIFY(settled(game));
+    QTRY_COMPARE(prompts.messages(), messages);
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), result);
+    QCOMPARE(::sentence(game), sentence);
+    // Over the picture and over every jigsaw piece.
+    QVERIFY(label->parentWidget()->children().last() == label);
+
+    // A new word takes it away again.
+    game->findChild<QPushButton*>(QStringLiteral("cmdNew"))->click();
+    QTRY_COMPARE(gauge(game)->height(), fullGaugeHeight);
+    QVERIFY(!label->isVisible());
     delete game;
 }
 
@@ -679,6 +842,9 @@ void TestPicBlank::keyboardWinSpeaksWordTwice_data()
     QTest::newRow("pronunciation spoken") << "colonel" << "coclne" << "The C O L O N E L  drinks tea." << "kernel";
     QTest::newRow("space bar part of the game") << "ice cream" << "ic ceram" << "I C E  C R E A M  is cold and I C E  C R E A M  is sweet."
                                                 << "ice cream";
+    // Guessed in plain letters, said as the notebook spells it.
+    QTest::newRow("accented word said as stored") << QString::fromUtf8("caf\xc3\xa9") << "Ccafe" << "We met at the C A F E ."
+                                                   << QString::fromUtf8("caf\xc3\xa9");
 }
 
 void TestPicBlank::keyboardWinSpeaksWordTwice()

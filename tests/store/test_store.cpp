@@ -2,6 +2,7 @@
 // saving, creating and deleting, the hotlist, game words, and what happens
 // when the database refuses a write.
 #include "app/core/MainProgram.h"
+#include "store/LetterFold.h"
 #include "store/AccessADO.h"
 #include "store/GameWords.h"
 #include "store/HotlistManager.h"
@@ -66,6 +67,8 @@ private Q_SLOTS:
     void wrapText_data();
     void wrapText();
     void randomDraws();
+    void foldToPlainLetters_data();
+    void foldToPlainLetters();
 
     void topicsLoadWithCounts();
     void wordTitlesAndLookup();
@@ -134,6 +137,34 @@ void TestStore::valueConversions()
     QCOMPARE(fieldValue(QStringLiteral(" tea  ")).toString(), QStringLiteral("tea"));
     QCOMPARE(toOneZero(-1), 1);
     QCOMPARE(toOneZero(0), 0);
+}
+
+void TestStore::foldToPlainLetters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("folded");
+
+    QTest::newRow("plain letters in capitals") << "Run away" << "RUN AWAY";
+    QTest::newRow("acute") << "café" << "CAFE";
+    QTest::newRow("diaeresis") << "naïve" << "NAIVE";
+    QTest::newRow("cedilla, tilde, ring, circumflex") << "façade jalapeño Ångström crêpe" << "FACADE JALAPENO ANGSTROM CREPE";
+    QTest::newRow("mark typed as its own character") << QStringLiteral("cafe\u0301") << "CAFE";
+    QTest::newRow("sharp s") << "Straße" << "STRASSE";
+    QTest::newRow("capital sharp s") << QStringLiteral("GRO\u1E9EE") << "GROSSE";
+    QTest::newRow("ligatures") << "Æsop's œuvre" << "AESOP'S OEUVRE";
+    QTest::newRow("slashed o, thorn, eth, stroke") << "smørrebrød þorn ðe Łódź" << "SMORREBROD THORN DE LODZ";
+    QTest::newRow("dotless i") << "ılık" << "ILIK";
+    // Not letters of A to Z and not to be made into them.
+    QTest::newRow("digits and punctuation kept") << "4x4 don't-stop" << "4X4 DON'T-STOP";
+    QTest::newRow("other scripts kept") << "чай 茶" << "чай 茶";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestStore::foldToPlainLetters()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, folded);
+    QCOMPARE(::foldToPlainLetters(text), folded);
 }
 
 void TestStore::wrapText_data()
@@ -500,8 +531,9 @@ void TestStore::hotlist()
     QStringList shown;
     for (const HotlistStruct& h : mp.hotlist)
         shown.append(h.title);
-    // "Tea" in Food and "tea" in Drink are told apart by their type letters.
-    QCOMPARE(shown, (QStringList{"apple", "hide-and-seek", "Tea (N)", "tea (N)"}));
+    // "Tea" in Food and "tea" in Drink, both nouns, are told apart by their
+    // topics.
+    QCOMPARE(shown, (QStringList{"apple", "hide-and-seek", "Tea (N) - Food", "tea (N) - Drink"}));
     QVERIFY(hotlistWordInCurrentTopic(2));
     QVERIFY(!hotlistWordInCurrentTopic(3));
     QCOMPARE(hotlistWordTopic(3), QStringLiteral("Drink"));

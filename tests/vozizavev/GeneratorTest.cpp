@@ -268,7 +268,15 @@ void GeneratorTest::titlesKeepOnlyLettersAToZ_data()
     QTest::newRow("hyphens") << "hide-and-seek" << "HIDEANDSEEK";
     QTest::newRow("apostrophe") << "don't" << "DONT";
     QTest::newRow("digits") << "4x4 car" << "XCAR";
-    QTest::newRow("accented letter") << "café" << "CAF";
+    // Letters with marks are hidden as their plain letter, the way a learner
+    // spells the clue across the grid; the clue keeps the accents.
+    QTest::newRow("accented letter") << "café" << "CAFE";
+    QTest::newRow("diaeresis") << "naïve" << "NAIVE";
+    QTest::newRow("capital with accent") << "ÉCLAIR" << "ECLAIR";
+    QTest::newRow("sharp s spelt SS") << "Straße" << "STRASSE";
+    QTest::newRow("ligature") << "æble" << "AEBLE";
+    QTest::newRow("slashed o") << "smør" << "SMOR";
+    QTest::newRow("other script dropped") << "чай tea" << "TEA";
     QTest::newRow("no letter at all") << "123" << "";
 }
 

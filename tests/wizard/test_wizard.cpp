@@ -4,6 +4,7 @@
 #include "app/core/MainProgram.h"
 #include "app/core/iniFileAccess.h"
 #include "notebook/AddWordWizard.h"
+#include "notebook/WizardPlacement.h"
 #include "store/TopicManager.h"
 #include "tests/support/TestProgramFolder.h"
 #include "tests/support/TestPrompts.h"
@@ -56,6 +57,8 @@ private Q_SLOTS:
     void cleanup();
 
     void opensAtStepZero();
+    void opensClearOfTheNotebookToolbars_data();
+    void opensClearOfTheNotebookToolbars();
     void buttonsFollowTheWord_data();
     void buttonsFollowTheWord();
     void stepsShareOnePlace();
@@ -385,6 +388,38 @@ void TestWizard::cancelStoresNothing()
     QVERIFY(!w->isVisible());
     QCOMPARE(folder->rows(QStringLiteral("SELECT count(*) FROM Words")), QStringList{QStringLiteral("10")});
     QVERIFY(!mainProgram().notebookNeedsRefresh);
+}
+
+void TestWizard::opensClearOfTheNotebookToolbars_data()
+{
+    QTest::addColumn<QPoint>("remembered");
+    QTest::addColumn<QRect>("notebook");
+    QTest::addColumn<QPoint>("place");
+
+    // A 1920 x 1080 screen and a 400 x 300 wizard; the notebook's toolbars
+    // are a 60-pixel band 30 pixels below its top.
+    QTest::newRow("remembered place clear of the toolbars") << QPoint(1000, 700) << QRect(100, 50, 800, 600)
+                                                            << QPoint(1000, 700);
+    QTest::newRow("first run, over the toolbars: to the right") << QPoint(21, 16) << QRect(100, 50, 800, 600)
+                                                                << QPoint(908, 50);
+    QTest::newRow("no room on the right: to the left") << QPoint(1200, 60) << QRect(1100, 50, 800, 600)
+                                                       << QPoint(692, 50);
+    QTest::newRow("notebook fills the width: below the toolbars") << QPoint(21, 16) << QRect(0, 0, 1900, 800)
+                                                                  << QPoint(21, 98);
+    QTest::newRow("remembered off the screen") << QPoint(5000, 5000) << QRect(100, 50, 800, 600)
+                                               << QPoint(1520, 780);
+}
+
+void TestWizard::opensClearOfTheNotebookToolbars()
+{
+    QFETCH(QPoint, remembered);
+    QFETCH(QRect, notebook);
+    QFETCH(QPoint, place);
+    const QRect toolbars(notebook.left(), notebook.top() + 30, notebook.width(), 60);
+    const QSize wizard(400, 300);
+    const QPoint got = wizardPlace(remembered, wizard, notebook, toolbars, QRect(0, 0, 1920, 1080));
+    QCOMPARE(got, place);
+    QVERIFY(!QRect(got, wizard).intersects(toolbars));
 }
 
 QTEST_MAIN(TestWizard)
