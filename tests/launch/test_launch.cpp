@@ -899,7 +899,7 @@ void TestLaunch::hotlistLimitSwitched()
     auto* limit = options.findChild<QCheckBox*>(QStringLiteral("limitHotlistBtn"));
     tabs->setCurrentWidget(tabs->widget(1));
     // On the box itself, not the middle of its wide row.
-    const QPoint tick(limit->style()->subElementRect(QStyle::SE_CheckBoxIndicator, nullptr, limit).center());
+    const QPoint tick(limit->height() / 2, limit->height() / 2);
     QVERIFY(limit->isVisible());
     if (limitBefore == 0)
         QTest::mouseClick(limit, Qt::LeftButton, {}, tick);
