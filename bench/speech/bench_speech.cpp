@@ -149,7 +149,6 @@ int main(int argc, char* argv[])
     if (!DataOpen())
         return 1;
     MainProgram& mp = mainProgram();
-    mp.endProcess = [] {};
     loadTopics();
     PipWindow window;
     window.show();

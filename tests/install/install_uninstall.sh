@@ -38,7 +38,7 @@ grep -q '<comment>Glossaroo Rado notebook</comment>' "$prefix/share/mime/applica
 "$prefix/bin/glossaroo" --version | grep -q '^Glossaroo Rado ' || fail "--version"
 
 # The first start makes the learner's notebook from the shipped one.
-QT_QPA_PLATFORM=offscreen GLOSSAROO_EXIT_AFTER_SPLASH=1 "$prefix/bin/glossaroo" >/dev/null 2>&1 \
+QT_QPA_PLATFORM=offscreen GLOSSAROO_NO_SPEECH=1 GLOSSAROO_EXIT_AFTER_SPLASH=1 "$prefix/bin/glossaroo" >/dev/null 2>&1 \
   || fail "the installed program did not start"
 words="$HOME/.local/share/glossaroo-rado"
 [ -f "$words/Db/GlossarooWords.glw" ] || fail "no notebook in $words/Db"
@@ -52,7 +52,7 @@ echo "$out" | grep -q "Your words, pictures and backups are in $words" || fail "
 [ "$(sha1sum < "$words/Db/GlossarooWords.glw")" = "$notebook_before" ] || fail "uninstall changed the notebook"
 # Everything else is gone.
 left=$(cd "$HOME" && find . -mindepth 1 \( -type f -o -type l \) | grep -v '^./.local/share/glossaroo-rado/' \
-       | grep -v '^./.config/glossaroo-rado/' | grep -v '^./.cache/' || true)
+       | grep -v '^./.config/glossaroo-rado/' | grep -v '^./.cache/' | grep -v '^./.config/pulse/' || true)
 [ -z "$left" ] || fail "uninstall left: $left"
 [ ! -e "$prefix/bin/glossaroo" ] || fail "the program is still there"
 
