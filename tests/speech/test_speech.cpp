@@ -39,7 +39,7 @@ const QList<SpeechVoice> desktopVoices = {
 // Flite's voices are all American.
 const QList<SpeechVoice> fliteVoices = {{QStringLiteral("kal16"), american}, {QStringLiteral("awb"), american}};
 
-struct EngineSpec
+struct FakeEngine
 {
     QList<SpeechVoice> voices;
     QString problem;
@@ -47,13 +47,13 @@ struct EngineSpec
 
 // A factory handing out fake engines by name; an engine it does not know
 // is missing.
-SpeechBackendFactory fakeEngines(QMap<QString, EngineSpec> specs, std::shared_ptr<SpeechLog> log)
+SpeechBackendFactory fakeEngines(QMap<QString, FakeEngine> engines, std::shared_ptr<SpeechLog> log)
 {
-    return [specs, log](const QString& engine) -> std::unique_ptr<SpeechBackend> {
-        if (!specs.contains(engine))
+    return [engines, log](const QString& engine) -> std::unique_ptr<SpeechBackend> {
+        if (!engines.contains(engine))
             return nullptr;
         log->add(QStringLiteral("open ") + engine);
-        return std::make_unique<FakeBackend>(engine, specs.value(engine).voices, specs.value(engine).problem, log);
+        return std::make_unique<FakeBackend>(engine, engines.value(engine).voices, engines.value(engine).problem, log);
     };
 }
 
