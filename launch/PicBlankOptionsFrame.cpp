@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using options::cssColour;
 using options::makeLabel;
@@ -144,6 +145,7 @@ void PicBlankOptionsFrame::repaintPreview()
         painter.drawImage((previewArea - fitted.width()) / 2, (previewArea - fitted.height()) / 2, fitted);
     }
     m_preview.setImage(area);
+    m_testGuesses = 0;
     imagePicBlankHolder->setPixmap(QPixmap::fromImage(m_preview.image()));
 }
 
@@ -183,6 +185,10 @@ void PicBlankOptionsFrame::cboPattern_Click()
 
 void PicBlankOptionsFrame::cmdTestPattern_Click()
 {
-    drawCoverPattern(m_preview, cboPattern->currentData().toInt(), m_patternColour, -1, -1, -1, -1, processRandom());
+    // The preview is covered as PicBlank covers its picture: each press is
+    // one more wrong guess, hiding the share the game hides then.
+    m_testGuesses = std::min(m_testGuesses + 1, coverSteps);
+    coverToShare(m_preview, cboPattern->currentData().toInt(), m_patternColour, coverShareAfter(m_testGuesses),
+                 processRandom());
     imagePicBlankHolder->setPixmap(QPixmap::fromImage(m_preview.image()));
 }

@@ -48,4 +48,7 @@ private:
     QImage picBlankPicture;
     int m_patternColour = 0xFFFFFF;
     CoverSurface m_preview;
+    // Presses of Test Pattern since the preview was last repainted: the
+    // wrong guesses the preview shows.
+    int m_testGuesses = 0;
 };

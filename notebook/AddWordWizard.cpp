@@ -5,6 +5,7 @@
 #include "app/core/Settings.h"
 #include "notebook/IpaLabel.h"
 #include "notebook/Notebook.h"
+#include "notebook/TextLimit.h"
 #include "store/TopicManager.h"
 #include "store/WordManager.h"
 
@@ -38,14 +39,29 @@ const QString typeTags[4] = {QStringLiteral("NOUN"), QStringLiteral("VERB"), QSt
 const QString firstPrompt = QStringLiteral("Enter or drag the new word into this field:");
 const QString laterPrompt = QStringLiteral("Word:");
 
-QGroupBox* stepGroup(const QString& title, const char* name, QWidget* field)
+QGroupBox* stepGroup(const QString& title, const char* name, QWidget* field, QLabel* counter = nullptr)
 {
     auto* group = new QGroupBox(title);
     group->setObjectName(QLatin1String(name));
     auto* layout = new QVBoxLayout(group);
     layout->addWidget(field);
+    if (counter)
+        layout->addWidget(counter, 0, Qt::AlignRight);
     layout->addStretch();
     return group;
+}
+
+// The "N left" counter under a field the notebook keeps to a length, as the
+// Detail tab has it.
+QLabel* leftCounter(QLineEdit* field)
+{
+    auto* counter = new QLabel;
+    counter->setObjectName(field->objectName() + QStringLiteral("Left"));
+    QFont small = counter->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    counter->setFont(small);
+    new TextLimit(field, counter, maxWordTextLength);
+    return counter;
 }
 
 QLineEdit* textField(const char* name)
@@ -101,11 +117,14 @@ AddWordWizard::AddWordWizard(QWidget* parent)
     topicPopup->setObjectName(QStringLiteral("topicPopup"));
     topicFrame = stepGroup(QStringLiteral(" Select a Topic: "), "topicFrame", topicPopup);
     wordMeaning = textField("wordMeaning");
-    meaningFrame = stepGroup(QStringLiteral(" Enter the Word Meaning: "), "meaningFrame", wordMeaning);
+    meaningFrame = stepGroup(QStringLiteral(" Enter the Word Meaning: "), "meaningFrame", wordMeaning,
+                             leftCounter(wordMeaning));
     wordExample = textField("wordExample");
-    exampleFrame = stepGroup(QStringLiteral(" Enter an Example: "), "exampleFrame", wordExample);
+    exampleFrame = stepGroup(QStringLiteral(" Enter an Example: "), "exampleFrame", wordExample,
+                             leftCounter(wordExample));
     wordUserExample = textField("wordUserExample");
-    userExampleFrame = stepGroup(QStringLiteral(" Enter Your Example: "), "userExampleFrame", wordUserExample);
+    userExampleFrame = stepGroup(QStringLiteral(" Enter Your Example: "), "userExampleFrame", wordUserExample,
+                                 leftCounter(wordUserExample));
     wordNotes = textField("wordNotes");
     notesFrame = stepGroup(QStringLiteral(" Enter any Notes: "), "notesFrame", wordNotes);
 

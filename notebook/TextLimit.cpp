@@ -1,6 +1,7 @@
 #include "notebook/TextLimit.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -16,6 +17,22 @@ TextLimit::TextLimit(QPlainTextEdit* field, QLabel* counter, int limit)
         keepWithinLimit();
         showLeft();
     });
+}
+
+TextLimit::TextLimit(QLineEdit* field, QLabel* counter, int limit)
+    : QObject(field)
+    , m_line(field)
+    , m_counter(counter)
+    , m_limit(limit)
+{
+    m_line->setMaxLength(limit);
+    m_counter->hide();
+    connect(m_line, &QLineEdit::textChanged, this, &TextLimit::showLeft);
+}
+
+QString TextLimit::text() const
+{
+    return m_line ? m_line->text() : m_field->toPlainText();
 }
 
 void TextLimit::keepWithinLimit()
@@ -44,7 +61,7 @@ void TextLimit::keepWithinLimit()
 
 void TextLimit::showLeft()
 {
-    const qsizetype left = m_limit - m_field->toPlainText().size();
+    const qsizetype left = m_limit - text().size();
     m_counter->setText(QStringLiteral("%1 left").arg(std::max<qsizetype>(0, left)));
     m_counter->setVisible(left <= warnWithin);
 }

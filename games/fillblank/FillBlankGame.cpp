@@ -1,6 +1,7 @@
 #include "games/fillblank/FillBlankGame.h"
 
 #include "app/core/FatalError.h"
+#include "app/core/ProgramExit.h"
 #include "app/core/Prompts.h"
 #include "app/core/Settings.h"
 #include "app/core/Speech.h"
@@ -86,6 +87,8 @@ FillBlankGame::FillBlankGame(QVector<WordStruct> gameWords, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(windowSize);
     buildControls();
+    // The program ending closes the window first, so its score is kept.
+    connect(&ProgramExit::instance(), &ProgramExit::ending, this, &QWidget::close);
 }
 
 FillBlankGame::~FillBlankGame() = default;
@@ -229,6 +232,12 @@ void FillBlankGame::reportOutcomes()
 
 void FillBlankGame::saveScore()
 {
+    // Once per window, whichever way it closes.
+    if (scoreSaved)
+        return;
+    scoreSaved = true;
+    if (round.wonHere() == 0 && round.lostHere() == 0)
+        return;
     // The games of this window are added to the score as it is stored now,
     // so a score reset in the options while the window was open holds.
     const auto save = [](const Setting& s, int here) { writeNumber(s, readNumber(s) + here); };
@@ -274,8 +283,14 @@ void FillBlankGame::closeForNoWords()
 
 void FillBlankGame::startGuessing()
 {
-    setFittedText(lblSent, lblSent->font(), round.sentence().trimmed(), Qt::AlignCenter, largestSentencePixels,
-                  smallestSentencePixels);
+    const QString sentence = round.sentence().trimmed();
+    // The blank of a long word (a 50-letter word is 100 underscores) can be
+    // wider than the card at any size that still reads: it then goes on over
+    // the next line.
+    if (!setFittedText(lblSent, lblSent->font(), sentence, Qt::AlignCenter, largestSentencePixels,
+                       smallestSentencePixels))
+        setFittedText(lblSent, lblSent->font(), breakableBlanks(sentence), Qt::AlignCenter, largestSentencePixels,
+                      smallestSentencePixels);
     lblSent->show();
     round.startGuessing(chkTimed->isChecked(), timeLimit);
     if (round.clockRunning()) {
@@ -440,13 +455,6 @@ void FillBlankGame::cmdCancel_Click()
 {
     if (closing)
         return;
-    round.abandon();
-    reportOutcomes();
-    showScore();
-    saveScore();
-    closing = true;
-    Timer1->stop();
-    Timer2->stop();
     close();
 }
 
@@ -458,6 +466,15 @@ void FillBlankGame::chkTimed_Click()
 
 void FillBlankGame::closeEvent(QCloseEvent* event)
 {
+    // Quit, the window's close button, No after a time out and the end of
+    // the program all keep the score: a timed round still running counts as
+    // lost, as it does on Quit.
+    if (!scoreSaved) {
+        round.abandon();
+        reportOutcomes();
+        showScore();
+        saveScore();
+    }
     closing = true;
     Timer1->stop();
     Timer2->stop();

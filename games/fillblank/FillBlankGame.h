@@ -85,6 +85,7 @@ private:
     FillBlankRound round;
     bool firstActivation = true;
     bool closing = false;
+    bool scoreSaved = false;
     int lightStep = 0;
     int timeLimit = 10;
     bool showLights = false;

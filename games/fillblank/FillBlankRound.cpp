@@ -16,6 +16,9 @@ RoundDraw FillBlankRound::newRound(RandomSource& random)
 {
     m_clockRunning = false;
     m_wrongTries = 0;
+    // A time out is the mark of the round that ran out only: the next round
+    // counts a right answer again, timed or not.
+    m_secondsLeft = 0;
     const RoundDraw draw = drawRoundWord(m_words, random);
     if (draw.wordIndex < 0) {
         m_phase = Phase::Idle;
@@ -42,9 +45,7 @@ void FillBlankRound::startGuessing(bool timed, int timeLimit)
 {
     m_phase = Phase::Guessing;
     m_clockRunning = timed;
-    // An untimed round keeps the mark of a time out before it.
-    if (timed)
-        m_secondsLeft = timeLimit;
+    m_secondsLeft = timed ? timeLimit : 0;
 }
 
 bool FillBlankRound::tick()
@@ -77,12 +78,8 @@ FillBlankRound::Try FillBlankRound::tryGuess(const QString& guess)
     if (m_phase == Phase::Guessing)
         report(WordOutcome::Kind::Won);
     m_phase = Phase::Over;
-    if (late) {
-        // Only the answer to the round that ran out is late; later untimed
-        // rounds count again.
-        m_secondsLeft = 0;
+    if (late)
         return Try::Late;
-    }
     ++m_wonHere;
     return Try::Correct;
 }

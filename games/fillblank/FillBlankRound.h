@@ -48,8 +48,8 @@ public:
     void startGuessing(bool timed, int timeLimit);
     // A timed round whose answer has not come and whose time has not run out.
     bool clockRunning() const { return m_clockRunning; }
-    // Seconds left of the timed round; -1 after its time ran out, until the
-    // next timed round or the late answer.
+    // Seconds left of the timed round; -1 once its time ran out, until the
+    // next round is drawn.
     int secondsLeft() const { return m_secondsLeft; }
 
     // One second of a timed round. True when the time ran out with this tick
@@ -61,7 +61,7 @@ public:
 
     enum class Try {
         Correct, // counted as won
-        Late,    // right, but an earlier timed round ran out: nothing counted
+        Late,    // right, but this round's time ran out: nothing counted
         Wrong,   // counted as lost
     };
     Try tryGuess(const QString& guess);

@@ -25,6 +25,20 @@ QString blankSentence(const QString& sentence, const QString& answer)
     return blanked;
 }
 
+QString breakableBlanks(const QString& sentence)
+{
+    QString result;
+    result.reserve(sentence.size() * 2);
+    int run = 0; // underscores so far in the current run
+    for (const QChar c : sentence) {
+        if (c == u'_' && run > 0 && run % 2 == 0)
+            result += QChar(blankBreak);
+        result += c;
+        run = c == u'_' ? run + 1 : 0;
+    }
+    return result;
+}
+
 QString timeText(int secondsLeft)
 {
     return QString::number(secondsLeft / secondsPerMinute) + QLatin1Char(':')

@@ -14,6 +14,15 @@ class RandomSource;
 // hidden letter shows as "__". Underscores the example had are doubled too.
 QString blankSentence(const QString& sentence, const QString& answer);
 
+// The blanked sentence as it may wrap on the card: a break is allowed after
+// every hidden letter's "__" inside a run of blanks (a zero-width space), so
+// the blank of a long word goes on over the next line instead of running off
+// the card. Nothing else changes.
+QString breakableBlanks(const QString& sentence);
+
+// The zero-width space breakableBlanks puts between hidden letters.
+inline constexpr char16_t blankBreak = u'\u200B';
+
 // Remaining time as minutes and two-digit seconds: 10 gives "0:10", 65 "1:05".
 QString timeText(int secondsLeft);
 

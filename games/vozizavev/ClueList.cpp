@@ -23,15 +23,29 @@ void setToolTips(QListWidget* list, const VoziZavevRound& round, int k)
     }
 }
 
+// Lines after an entry's first start under its text, not under its number,
+// and the blanks of the entry's word stay on one line.
+WrapStyle entryStyle(int k, const QString& name)
+{
+    WrapStyle style;
+    style.hangingIndent = static_cast<int>((QString::number(k) + entryNumberGap).size()) + 1;
+    style.keepTogether = blankPattern(name);
+    return style;
+}
+
 } // namespace
 
 void fill(QListWidget* list, const VoziZavevRound& round)
 {
     list->clear();
     for (int k = 1; k <= round.lblWord().size(); ++k)
-        addWrappedText(QString::number(k) + entryNumberGap + round.lblWord()[k - 1].text, k, list);
+        addWrappedText(QString::number(k) + entryNumberGap + round.lblWord()[k - 1].text, k, list,
+                       entryStyle(k, round.crossWords()[k - 1].name));
     setToolTips(list, round, 0);
     list->setCurrentRow(-1, QItemSelectionModel::Clear);
+    // A new puzzle's clues are read from the first one, wherever the last
+    // puzzle's list was scrolled to.
+    list->scrollToTop();
 }
 
 void showFound(QListWidget* list, const VoziZavevRound& round, int k)
@@ -60,7 +74,7 @@ void showFound(QListWidget* list, const VoziZavevRound& round, int k)
         ++removeTo;
     for (int row = removeTo; row >= firstRow; --row)
         delete list->takeItem(row);
-    addWrappedText(collected, k, list);
+    addWrappedText(collected, k, list, entryStyle(k, name));
     setToolTips(list, round, k);
     list->setCurrentRow(-1, QItemSelectionModel::Clear);
 }

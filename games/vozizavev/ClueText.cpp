@@ -62,3 +62,11 @@ QString clueText(ClueKind kind, const QString& upperName, const QString& meaning
     }
     return upperName;
 }
+
+QString notHiddenText(const QStringList& names, const QStringList& why)
+{
+    QStringList parts;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        parts.append(i < why.size() ? names[i] + QStringLiteral(", ") + why[i] : names[i]);
+    return parts.isEmpty() ? QString() : QStringLiteral("not hidden: ") + parts.join(QStringLiteral("; "));
+}

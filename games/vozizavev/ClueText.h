@@ -3,6 +3,7 @@
 #include "games/vozizavev/ClueKind.h"
 
 #include <QString>
+#include <QStringList>
 
 // The texts of a VoziZavev puzzle: what goes into the grid for a word and the
 // clue shown for it in the list beside the grid.
@@ -28,3 +29,8 @@ QString exampleClue(const QString& upperName, const QString& example);
 
 // The clue for a word: its meaning, its example or the name itself.
 QString clueText(ClueKind kind, const QString& upperName, const QString& meaning, const QString& example);
+
+// The note that names the words a puzzle could not hide, each with why:
+// "not hidden: REFRIGERATOR, too long for this grid"; several are joined by
+// "; ". "" when every word is hidden.
+QString notHiddenText(const QStringList& names, const QStringList& why);

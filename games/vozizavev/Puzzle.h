@@ -52,8 +52,11 @@ struct Puzzle
     QVector<HiddenWord> words;
     // Texts of every word of the game word list, by source index.
     QVector<PuzzleWordText> texts;
-    // Names of the drawn words that could not be hidden.
+    // Names of the drawn words that could not be hidden, and why for each
+    // ("too long for this grid", "no room left in the grid", "it has no
+    // letters from A to Z").
     QStringList leftOut;
+    QStringList leftOutWhy;
     // How many words were drawn for the puzzle (hidden + left out).
     int requested = 0;
     // Whole-puzzle attempts of random placement, and whether the remaining

@@ -349,6 +349,7 @@ void PuzzleGenerator::generate(Puzzle& puzzle, RandomSource& random, const Log& 
     puzzle.rows = m_settings.rows;
     puzzle.words.clear();
     puzzle.leftOut.clear();
+    puzzle.leftOutWhy.clear();
     puzzle.requested = m_count;
     puzzle.attempts = 0;
     puzzle.systematic = false;
@@ -468,15 +469,13 @@ void PuzzleGenerator::generate(Puzzle& puzzle, RandomSource& random, const Log& 
         const Placement& at = bestPlacements[i];
         if (at.direction == 0) {
             const PuzzleWordText& word = std::as_const(m_texts)[m_drawn[i]];
+            const QString why = word.title.isEmpty()          ? QStringLiteral("it has no letters from A to Z")
+                : !m_shapes[m_drawn[i]].fits                   ? QStringLiteral("too long for this grid")
+                                                               : QStringLiteral("no room left in the grid");
             puzzle.leftOut.append(word.name);
-            if (log) {
-                if (word.title.isEmpty())
-                    log(QStringLiteral("Left out %1: it has no letters from A to Z").arg(word.name));
-                else if (!m_shapes[m_drawn[i]].fits)
-                    log(QStringLiteral("Left out %1: too long for this grid").arg(word.name));
-                else
-                    log(QStringLiteral("Left out %1: no room left in the grid").arg(word.name));
-            }
+            puzzle.leftOutWhy.append(why);
+            if (log)
+                log(QStringLiteral("Left out %1: %2").arg(word.name, why));
             continue;
         }
         hidden->source = m_drawn[i];

@@ -9,6 +9,8 @@
 #include "app/core/TimeScale.h"
 #include "games/vozizavev/BusyPointer.h"
 #include "games/vozizavev/ClueList.h"
+#include "games/vozizavev/ClueText.h"
+#include "games/vozizavev/GridDrag.h"
 #include "games/vozizavev/GridGeometry.h"
 #include "games/vozizavev/LetterGrid.h"
 #include "games/vozizavev/PuzzleGenerator.h"
@@ -49,8 +51,6 @@ const QString nothingFitsText = QStringLiteral(
 const QString wonText = QStringLiteral("You found all the words!");
 const QString timeOutText = QStringLiteral("Time out!");
 
-const QColor foundColour(220, 220, 80);
-
 constexpr int clockIntervalMs = 1000;
 
 // While a puzzle is built, pending window events run this often, so Quit
@@ -70,6 +70,7 @@ VoziZavevGame::VoziZavevGame(QVector<WordStruct> words, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(windowCaption);
     VoziZavevLayout::build(*this);
+    m_drag = std::make_unique<GridDrag>(lbl, m_round, palette().color(QPalette::Base));
 
     connect(cmdNew, &QPushButton::clicked, this, &VoziZavevGame::cmdNew_Click);
     connect(cmdQuit, &QPushButton::clicked, this, &VoziZavevGame::cmdQuit_Click);
@@ -209,8 +210,10 @@ void VoziZavevGame::startGame()
 void VoziZavevGame::layOutGrid()
 {
     setCreatingView(false);
-    chkClock->setChecked(false);
-    m_dragging = false;
+    // The "Timed game" option decides how a window starts; the learner
+    // switches the clock on or off for the next New.
+    chkClock->setChecked(m_startTimed != 0);
+    m_drag->cancel();
     m_clock.reset();
     lbl->setGridSize(m_settings.columns, m_settings.rows);
 }
@@ -256,6 +259,7 @@ void VoziZavevGame::setCreatingView(bool play)
     cmdPrint->setVisible(play);
     cmdNew->setVisible(play);
     cmdQuit->setVisible(true);
+    lblNotHidden->setVisible(play && !lblNotHidden->text().isEmpty());
     giveBackFocus();
 }
 
@@ -269,8 +273,7 @@ void VoziZavevGame::logProgress(const QString& line)
 void VoziZavevGame::newGame()
 {
     guarded("VoziZavevGame.newGame", [this] {
-        m_selectionCells.clear();
-        m_selectionDrawn = false;
+        m_drag->cancel();
         BusyPointer busy;
         Timer1->stop();
         m_abortRequested = false;
@@ -278,6 +281,10 @@ void VoziZavevGame::newGame()
         const bool built = NewGame2();
         if (m_abortRequested)
             return;
+        // With every direction forbidden New would only say so again, and
+        // there is no puzzle to print, until the options allow one.
+        cmdNew->setEnabled(m_settings.anyDirection());
+        cmdPrint->setEnabled(m_settings.anyDirection());
 
         QPalette timePalette = lblTime->palette();
         timePalette.setColor(QPalette::WindowText, Qt::black);
@@ -311,6 +318,7 @@ bool VoziZavevGame::NewGame2()
         // Clues of an earlier puzzle must not stay behind an empty grid.
         m_round.clear();
         lstWords->clear();
+        VoziZavevLayout::setNotHiddenNote(*this, QString());
         if (generator.wordCount() < 1) {
             m_building = false;
             BusyPointer::tell(noWordsText, PromptIcon::None, this);
@@ -359,6 +367,7 @@ bool VoziZavevGame::NewGame2()
             logProgress(m_settings.clues == ClueKind::Meaning ? QStringLiteral("Setting up meaning...")
                                                               : QStringLiteral("Setting up example..."));
         ClueList::fill(lstWords, m_round);
+        VoziZavevLayout::setNotHiddenNote(*this, notHiddenText(m_puzzle.leftOut, m_puzzle.leftOutWhy));
     });
     m_building = false;
     return finished;
@@ -366,83 +375,32 @@ bool VoziZavevGame::NewGame2()
 
 // --- Dragging across the grid -------------------------------------------------
 
-void VoziZavevGame::highlight(int cell)
-{
-    lbl->setBackground(cell, palette().color(QPalette::Base));
-}
-
-void VoziZavevGame::restoreCell(int cell)
-{
-    if (m_round.isFoundCell(cell))
-        lbl->setBackground(cell, foundColour);
-    else
-        lbl->setBackground(cell, std::nullopt);
-}
-
-void VoziZavevGame::restoreSelection()
-{
-    for (int cell : std::as_const(m_selectionCells))
-        restoreCell(cell);
-    m_selectionCells.clear();
-    m_selectionDrawn = false;
-}
-
 void VoziZavevGame::lbl_MouseDown(int cell, Qt::MouseButton button)
 {
     guarded("VoziZavevGame.lbl_MouseDown", [&] {
-        if (button != Qt::LeftButton || m_dragging || isCreating())
-            return;
-        m_dragStartCell = cell;
-        m_dragEndCell = cell;
-        m_dragging = true;
-        m_selectionCells.clear();
-        m_selectionDrawn = false;
-        highlight(cell);
+        if (!isCreating())
+            m_drag->press(cell, button);
     });
 }
 
 void VoziZavevGame::lbl_MouseMove(int cell)
 {
-    guarded("VoziZavevGame.lbl_MouseMove", [&] {
-        if (!m_dragging || cell == m_dragEndCell)
-            return;
-        // The whole previous line goes back to how it was, not only its end:
-        // turning the drag to another line leaves no stray white cells.
-        restoreSelection();
-        highlight(m_dragStartCell);
-        m_dragEndCell = cell;
-        if (cell == m_dragStartCell)
-            return;
-        m_selectionCells = VoziZavevRound::lineCells(m_dragStartCell, cell, lbl->rows());
-        for (int on : std::as_const(m_selectionCells))
-            highlight(on);
-        m_selectionDrawn = !m_selectionCells.isEmpty();
-    });
+    guarded("VoziZavevGame.lbl_MouseMove", [&] { m_drag->move(cell); });
 }
 
 void VoziZavevGame::lbl_MouseUp(int cell, Qt::MouseButton button)
 {
     guarded("VoziZavevGame.lbl_MouseUp", [&] {
-        if (button != Qt::LeftButton || !m_dragging)
-            return;
-        m_dragging = false;
-        // Letting go outside the grid takes the line back.
-        if (m_selectionDrawn && cell != 0) {
-            checkSelection();
-            return;
-        }
-        restoreSelection();
-        restoreCell(m_dragStartCell);
+        if (const auto line = m_drag->release(cell, button))
+            checkSelection(*line);
     });
 }
 
-void VoziZavevGame::checkSelection()
+void VoziZavevGame::checkSelection(const QVector<int>& cells)
 {
-    m_selectionDrawn = false;
     QString letters;
-    for (int cell : std::as_const(m_selectionCells))
+    for (int cell : cells)
         letters += lbl->cell(cell).letter;
-    const QVector<int> cells = std::exchange(m_selectionCells, {});
     const int found = m_round.checkSelection(cells, letters);
     reportOutcomes();
     for (int cell : cells) {
@@ -450,7 +408,7 @@ void VoziZavevGame::checkSelection()
             lbl->setTag(cell, foundTag);
             lbl->setBold(cell, true);
         }
-        restoreCell(cell);
+        m_drag->restoreCell(cell);
     }
     wordFound(found);
 }
@@ -458,14 +416,14 @@ void VoziZavevGame::checkSelection()
 void VoziZavevGame::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        m_dragging = true;
+        m_drag->setDragging(true);
     QWidget::mousePressEvent(event);
 }
 
 void VoziZavevGame::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        m_dragging = false;
+        m_drag->setDragging(false);
     QWidget::mouseReleaseEvent(event);
 }
 
@@ -585,6 +543,8 @@ void VoziZavevGame::setPrintLayout(bool printing)
                              static_cast<QWidget*>(chkClock), static_cast<QWidget*>(Label1),
                              static_cast<QWidget*>(cmdQuit), static_cast<QWidget*>(lblTime)})
         control->setVisible(!printing);
+    // The note about words left out speaks to the player, not to the page.
+    lblNotHidden->setVisible(!printing && !lblNotHidden->text().isEmpty());
     if (printing)
         printlabel->setText(printHeader());
     printlabel->setVisible(printing);

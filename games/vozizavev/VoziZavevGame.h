@@ -12,7 +12,9 @@
 #include <QVector>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
+class GridDrag;
 class LetterGrid;
 class QCheckBox;
 class QLabel;
@@ -91,6 +93,8 @@ public:
     QPushButton* cmdPrint = nullptr;
     QLabel* printlabel = nullptr;
     QLabel* Label1 = nullptr;
+    // Names the words the puzzle could not hide, and why.
+    QLabel* lblNotHidden = nullptr;
     QLabel* gameDebugLabel = nullptr;
     QPlainTextEdit* gameDebug = nullptr;
     QTimer* Timer1 = nullptr;
@@ -117,10 +121,7 @@ private:
     void lbl_MouseUp(int cell, Qt::MouseButton button);
     void focusWindowChanged(QWindow* window);
 
-    void highlight(int cell);
-    void restoreCell(int cell);
-    void restoreSelection();
-    void checkSelection();
+    void checkSelection(const QVector<int>& cells);
     void gameWon();
     void showTimeLeft();
     void printPage();
@@ -137,11 +138,7 @@ private:
     VoziZavevRound m_round;
     VoziZavevClock m_clock;
 
-    bool m_dragging = false;
-    int m_dragStartCell = 0;
-    int m_dragEndCell = 0;
-    QVector<int> m_selectionCells;
-    bool m_selectionDrawn = false;
+    std::unique_ptr<GridDrag> m_drag;
 
     bool m_abortRequested = false;
     bool m_restartRequested = false;

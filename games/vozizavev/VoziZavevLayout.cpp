@@ -3,6 +3,7 @@
 #include "games/vozizavev/VoziZavevGame.h"
 
 #include <QCheckBox>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -41,12 +42,24 @@ const QString instructionsText = QStringLiteral(
     "Hold the left button down on the start of a word, drag to draw a line over the rest of the word and "
     "release the left button.");
 
-QPushButton* button(VoziZavevGame& game, const char* name, const QString& text, const QString& toolTip, int left)
+constexpr QSize pictureSize(24, 24);
+constexpr QSize buttonSize(84, 40);
+constexpr int buttonTop = 20;
+constexpr int buttonStep = buttonSize.width() + 6;
+
+QIcon picture(const char* name)
 {
-    auto* b = new QPushButton(text, &game);
+    return QIcon(QStringLiteral(":/games/vozizavev/%1.png").arg(QLatin1String(name)));
+}
+
+QPushButton* button(VoziZavevGame& game, const char* name, const QString& text, const QString& toolTip,
+                    const char* pictureName, int left)
+{
+    auto* b = new QPushButton(picture(pictureName), text, &game);
     b->setObjectName(QLatin1String(name));
     b->setToolTip(toolTip);
-    b->setGeometry(left, 20, 70, 40);
+    b->setIconSize(pictureSize);
+    b->setGeometry(QRect(QPoint(left, buttonTop), buttonSize));
     return b;
 }
 
@@ -55,16 +68,19 @@ QPushButton* button(VoziZavevGame& game, const char* name, const QString& text, 
 void build(VoziZavevGame& game)
 {
     game.setFixedSize(windowWidth, windowHeight);
-    game.cmdNew = button(game, "cmdNew", VoziZavevGame::tr("New"), VoziZavevGame::tr("Make a new puzzle"), gridLeft);
+    game.cmdNew = button(game, "cmdNew", VoziZavevGame::tr("New"), VoziZavevGame::tr("Make a new puzzle"), "new",
+                         gridLeft);
     game.cmdPrint = button(game, "cmdPrint", VoziZavevGame::tr("Print"), VoziZavevGame::tr("Print this puzzle"),
-                           gridLeft + 76);
-    game.cmdQuit = button(game, "cmdQuit", VoziZavevGame::tr("Quit"), VoziZavevGame::tr("Close the game"),
-                          gridLeft + 152);
+                           "print", gridLeft + buttonStep);
+    game.cmdQuit = button(game, "cmdQuit", VoziZavevGame::tr("Quit"), VoziZavevGame::tr("Close the game"), "quit",
+                          gridLeft + 2 * buttonStep);
 
     game.chkClock = new QCheckBox(VoziZavevGame::tr("Play against the clock"), &game);
     game.chkClock->setObjectName(QStringLiteral("chkClock"));
     game.chkClock->setToolTip(VoziZavevGame::tr("Tick, then press New to play against the clock"));
-    game.chkClock->setGeometry(sideLeft, 14, sideWidth, 22);
+    game.chkClock->setIcon(picture("clock"));
+    game.chkClock->setIconSize(pictureSize);
+    game.chkClock->setGeometry(sideLeft, 8, sideWidth, 30);
 
     game.lblTime = new QLabel(unlimitedTimeText, &game);
     game.lblTime->setObjectName(QStringLiteral("lblTime"));
@@ -72,7 +88,7 @@ void build(VoziZavevGame& game)
     timeFont.setPointSize(14);
     timeFont.setBold(true);
     game.lblTime->setFont(timeFont);
-    game.lblTime->setGeometry(sideLeft, 38, sideWidth, 32);
+    game.lblTime->setGeometry(sideLeft, 42, sideWidth, 32);
 
     game.Label1 = new QLabel(instructionsText, &game);
     game.Label1->setObjectName(QStringLiteral("Label1"));
@@ -96,6 +112,14 @@ void build(VoziZavevGame& game)
     game.lstWords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     game.lstWords->setGeometry(sideLeft, clueListTop, sideWidth, windowHeight - clueListTop - 20);
 
+    game.lblNotHidden = new QLabel(&game);
+    game.lblNotHidden->setObjectName(QStringLiteral("lblNotHidden"));
+    game.lblNotHidden->setWordWrap(true);
+    game.lblNotHidden->setTextFormat(Qt::PlainText);
+    game.lblNotHidden->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    game.lblNotHidden->setStyleSheet(QStringLiteral("color: rgb(140, 40, 20);"));
+    game.lblNotHidden->hide();
+
     game.gameDebug = new QPlainTextEdit(&game);
     game.gameDebug->setObjectName(QStringLiteral("gameDebug"));
     game.gameDebug->setReadOnly(true);
@@ -114,6 +138,18 @@ void build(VoziZavevGame& game)
 
     game.Timer1 = new QTimer(&game);
     game.Timer1->setObjectName(QStringLiteral("Timer1"));
+}
+
+void setNotHiddenNote(VoziZavevGame& game, const QString& text)
+{
+    constexpr int bottomMargin = 20;
+    constexpr int noteGap = 4;
+    const int listBottom = windowHeight - bottomMargin;
+    game.lblNotHidden->setText(text);
+    const int noteHeight = text.isEmpty() ? 0 : game.lblNotHidden->heightForWidth(sideWidth);
+    game.lblNotHidden->setGeometry(sideLeft, listBottom - noteHeight, sideWidth, noteHeight);
+    const int listHeight = listBottom - clueListTop - (noteHeight > 0 ? noteHeight + noteGap : 0);
+    game.lstWords->setGeometry(sideLeft, clueListTop, sideWidth, listHeight);
 }
 
 } // namespace VoziZavevLayout

@@ -32,6 +32,10 @@ extern const QString creatingText;
 // Adds a line on top of the progress log shown while a puzzle is made.
 void addLogLine(QPlainTextEdit* log, const QString& line);
 
+// Shows the note naming the words left out of the puzzle under the clue
+// list, which gives it the room; "" takes the note away.
+void setNotHiddenNote(VoziZavevGame& game, const QString& text);
+
 // Makes the window's controls in their places, under their agreed names; the
 // window connects them.
 void build(VoziZavevGame& game);

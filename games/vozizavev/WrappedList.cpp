@@ -1,11 +1,10 @@
 #include "games/vozizavev/WrappedList.h"
 
-#include "store/utility.h"
-
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
 
 namespace {
 
@@ -21,30 +20,116 @@ int availableWidth(const QListWidget* list)
     return std::max(1, list->width() - frame - scrollBar - lineMarginPixels);
 }
 
-bool allLinesFit(const QStringList& lines, const QFontMetrics& metrics, int width)
+// The pieces of the text between blanks, as the old character wrap had them
+// (two blanks in a row give an empty piece), except that blanks inside a
+// kept run do not split it.
+QStringList pieces(const QString& text, const QString& keepTogether)
 {
-    for (const QString& line : lines) {
-        if (metrics.horizontalAdvance(line) > width)
-            return false;
+    QVector<bool> kept(text.size(), false);
+    if (!keepTogether.isEmpty()) {
+        for (qsizetype at = text.indexOf(keepTogether); at >= 0; at = text.indexOf(keepTogether, at + keepTogether.size()))
+            std::fill(kept.begin() + at, kept.begin() + at + keepTogether.size(), true);
     }
-    return true;
+    QStringList result;
+    QString piece;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char(' ') && !kept[i]) {
+            result.append(piece);
+            piece.clear();
+        } else {
+            piece += text.at(i);
+        }
+    }
+    result.append(piece);
+    return result;
+}
+
+// A piece too wide for a line of its own: at its blanks where it has some
+// (a long word's blanks), otherwise between characters.
+QStringList splitWidePiece(const QString& piece, const QFontMetrics& metrics, int room)
+{
+    if (piece.contains(QLatin1Char(' ')))
+        return piece.split(QLatin1Char(' '));
+    QStringList parts;
+    QString part;
+    for (qsizetype i = 0; i < piece.size(); ++i) {
+        const bool pair = piece.at(i).isHighSurrogate() && i + 1 < piece.size();
+        const QString c = pair ? piece.mid(i, 2) : QString(piece.at(i));
+        if (!part.isEmpty() && metrics.horizontalAdvance(part + c) > room) {
+            parts.append(part);
+            part.clear();
+        }
+        part += c;
+        if (pair)
+            ++i;
+    }
+    parts.append(part);
+    return parts;
 }
 
 } // namespace
 
-void addWrappedText(const QString& text, int itemData, QListWidget* list)
+QStringList wrapToWidth(const QString& text, const QFontMetrics& metrics, int width, const WrapStyle& style)
 {
-    const QFontMetrics metrics(list->font());
-    const int width = availableWidth(list);
-    // Start from the average character width and shorten the lines until
-    // every one of them fits, so no clue is ever cut off at the right edge.
-    int lineLength = std::max(1, width / std::max(1, metrics.averageCharWidth()));
-    QStringList lines = wrapText(text, lineLength).split(QLatin1Char('\n'));
-    while (lineLength > 1 && !allLinesFit(lines, metrics, width)) {
-        --lineLength;
-        lines = wrapText(text, lineLength).split(QLatin1Char('\n'));
+    QString flat = text;
+    flat.remove(QLatin1Char('\r'));
+    flat.remove(QLatin1Char('\n'));
+
+    const QString firstLead = QStringLiteral(" ");
+    QString indent = firstLead;
+    if (style.hangingIndent > 0) {
+        const int pixels = metrics.horizontalAdvance((firstLead + flat).left(style.hangingIndent));
+        const int spaces = qRound(double(pixels) / std::max(1, metrics.horizontalAdvance(QLatin1Char(' '))));
+        // A narrow list keeps most of its width for the text.
+        const int most = std::max(1, width / 2 / std::max(1, metrics.horizontalAdvance(QLatin1Char(' '))));
+        indent = QString(std::clamp(spaces, 1, most), QLatin1Char(' '));
     }
-    for (const QString& line : std::as_const(lines)) {
+
+    QStringList lines;
+    QString line = firstLead;
+    bool lineHasText = false;
+    // lead starts the piece's line when it has to go on a new one.
+    const auto place = [&](const QString& piece, const QString& lead) {
+        if (!lineHasText) {
+            // Nothing on this line yet but its lead.
+            line = (lines.isEmpty() ? firstLead : lead) + piece;
+            lineHasText = !piece.isEmpty();
+            return;
+        }
+        const QString longer = line + QLatin1Char(' ') + piece;
+        if (metrics.horizontalAdvance(longer) <= width) {
+            line = longer;
+            return;
+        }
+        lines.append(line);
+        line = lead + piece;
+        lineHasText = !piece.isEmpty();
+    };
+    const int fullRoom = width - metrics.horizontalAdvance(firstLead);
+    const int indentedRoom = width - metrics.horizontalAdvance(indent);
+    for (const QString& piece : pieces(flat, style.keepTogether.trimmed())) {
+        // Blanks where a line breaks are not carried to the next line.
+        if (piece.isEmpty() && !lineHasText && !lines.isEmpty())
+            continue;
+        const int pieceWidth = metrics.horizontalAdvance(piece);
+        if (pieceWidth <= indentedRoom) {
+            place(piece, indent);
+        } else if (pieceWidth <= fullRoom) {
+            // Kept whole on a line of its own, under the number if it must.
+            place(piece, firstLead);
+        } else {
+            for (const QString& part : splitWidePiece(piece, metrics, indentedRoom))
+                place(part, indent);
+        }
+    }
+    lines.append(line);
+    return lines;
+}
+
+void addWrappedText(const QString& text, int itemData, QListWidget* list, const WrapStyle& style)
+{
+    const QStringList lines = wrapToWidth(text, QFontMetrics(list->font()), availableWidth(list), style);
+    for (const QString& line : lines) {
         auto* item = new QListWidgetItem(line, list);
         item->setData(Qt::UserRole, itemData);
     }

@@ -5,6 +5,7 @@
 // clock by calling the timer handlers, one call per second; the tests of
 // closing run on real timers at a small time scale.
 #include "app/core/MainProgram.h"
+#include "app/core/ProgramExit.h"
 #include "app/core/TimeScale.h"
 #include "app/core/iniFileAccess.h"
 #include "games/fillblank/FillBlankGame.h"
@@ -193,9 +194,14 @@ private Q_SLOTS:
                                                        << QStringList{"Lost cart 0"} << 0 << 1;
         QTest::newRow("New game in an untimed round counts nothing")
             << QStringList{"untimed", "abandon"} << QStringList{"Skipped cart 0"} << 0 << 0;
-        QTest::newRow("the answer after a time out is late and not counted")
-            << QStringList{"timed 0", "tick!", "count", "abandon", "draw", "untimed", "late", "draw", "untimed", "right"}
-            << QStringList{"TimeOut cart 0", "Won cart 0", "Won cart 0"} << 1 << 1;
+        QTest::newRow("a right answer to the round that ran out is late and not counted")
+            << QStringList{"timed 0", "tick!", "late", "count"} << QStringList{"TimeOut cart 0"} << 0 << 1;
+        QTest::newRow("the untimed round after a time out counts again")
+            << QStringList{"timed 0", "tick!", "count", "abandon", "draw", "untimed", "right"}
+            << QStringList{"TimeOut cart 0", "Won cart 0"} << 1 << 1;
+        QTest::newRow("so does the timed one")
+            << QStringList{"timed 0", "tick!", "count", "draw", "timed 5", "right"}
+            << QStringList{"TimeOut cart 0", "Won cart 0"} << 1 << 1;
         QTest::newRow("nothing more once the round is answered")
             << QStringList{"timed 10", "right", "tick", "abandon"} << QStringList{"Won cart 0"} << 1 << 0;
     }
@@ -300,7 +306,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("goOn");
         QTest::newRow("Yes: a new round") << true;
-        QTest::newRow("No: the window closes, nothing saved") << false;
+        QTest::newRow("No: the window closes, the loss kept") << false;
     }
 
     void countdownThenQuestion()
@@ -329,7 +335,8 @@ private Q_SLOTS:
             QVERIFY(!child(game, "lblTime")->isVisible());
         } else {
             QTRY_VERIFY(game.isNull());
-            QCOMPARE(readSetting(section, QStringLiteral("GamesLost"), QString()), QStringLiteral("0"));
+            QCOMPARE(readSetting(section, QStringLiteral("GamesLost"), QString()), QStringLiteral("1"));
+            QCOMPARE(prompts->records.size(), 1);
         }
     }
 
@@ -403,6 +410,63 @@ private Q_SLOTS:
         QCOMPARE(speech->spoken, QStringList{QStringLiteral("straße")});
     }
 
+    // A break may come after any hidden letter of a run of blanks, nowhere
+    // else.
+    void breakableBlanks_data()
+    {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("breakable"); // "|" where a break may come
+        QTest::newRow("one letter") << "a __ b" << "a __ b";
+        QTest::newRow("three letters") << "a ______ b" << "a __|__|__ b";
+        QTest::newRow("two words") << "____ or ____." << "__|__ or __|__.";
+        QTest::newRow("no blanks") << "plain text" << "plain text";
+    }
+
+    void breakableBlanks()
+    {
+        QFETCH(QString, sentence);
+        QFETCH(QString, breakable);
+        QCOMPARE(::breakableBlanks(sentence), breakable.replace(QLatin1Char('|'), QChar(blankBreak)));
+    }
+
+    // The sentence fits the card whatever the word: a 50-letter word's blank
+    // goes on over the next line; short words keep theirs on one line.
+    void sentenceFitsTheCard_data()
+    {
+        const QString longest(50, QLatin1Char('w'));
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("example");
+        QTest::addColumn<bool>("blankOnOneLine");
+        QTest::newRow("a 50-letter word") << longest << "Say " + longest + " slowly." << false;
+        QTest::newRow("a 50-letter word twice") << longest << longest + " and " + longest + " again." << false;
+        QTest::newRow("a short word in a long example")
+            << "cart" << "Put the cart " + QStringLiteral("by the long row of doors ").repeated(9) + "today." << true;
+    }
+
+    void sentenceFitsTheCard()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, example);
+        QFETCH(bool, blankOnOneLine);
+        QVERIFY(folder->exec(QStringLiteral("INSERT INTO Topics (topicName) VALUES ('Long');"
+                                            "INSERT INTO Words (wordnumber, topic, name, example, hotlist)"
+                                            " VALUES (31, 'Long', '%1', '%2', 0)")
+                                 .arg(word, example)));
+        useTopic(QStringLiteral("Long"));
+        QPointer<FillBlankGame> game = openAndGo();
+        QVERIFY(game);
+        auto* sentence = child<QLabel>(game, "lblSent");
+        QString shown = sentence->text();
+        QCOMPARE(shown.contains(QChar(blankBreak)), !blankOnOneLine);
+        QCOMPARE(shown.remove(QChar(blankBreak)), blankSentence(example, word).trimmed());
+        const QRect needed = QFontMetrics(sentence->font())
+                                 .boundingRect(QRect(0, 0, sentence->width(), 10000),
+                                               Qt::TextWordWrap | Qt::AlignCenter, sentence->text());
+        QVERIFY2(needed.width() <= sentence->width() && needed.height() <= sentence->height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(needed.width()).arg(needed.height())));
+        QVERIFY(sentence->font().pixelSize() >= 11);
+    }
+
     // An example with something that looks like markup shows it as typed.
     void markupInExampleShownAsTyped()
     {
@@ -464,22 +528,19 @@ private Q_SLOTS:
         }
     }
 
-    // Quit saves both counts (with the running timed round lost); the
-    // window's close box saves nothing.
-    void quitSavesCloseBoxDoesNot_data()
+    // However the window closes, both counts are saved, with the running
+    // timed round lost (No after a time out: countdownThenQuestion).
+    void everyWayOfClosingSaves_data()
     {
-        QTest::addColumn<bool>("quit");
-        QTest::addColumn<QString>("won");
-        QTest::addColumn<QString>("lost");
-        QTest::newRow("Quit") << true << "4" << "9";
-        QTest::newRow("close box") << false << "3" << "7";
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Quit") << "quit";
+        QTest::newRow("the window's close button") << "close";
+        QTest::newRow("the program ends") << "exit";
     }
 
-    void quitSavesCloseBoxDoesNot()
+    void everyWayOfClosingSaves()
     {
-        QFETCH(bool, quit);
-        QFETCH(QString, won);
-        QFETCH(QString, lost);
+        QFETCH(QString, how);
         writeSetting(section, QStringLiteral("GamesWon"), QStringLiteral("3"));
         writeSetting(section, QStringLiteral("GamesLost"), QStringLiteral("7"));
         QPointer<FillBlankGame> game = openAndGo();
@@ -490,13 +551,18 @@ private Q_SLOTS:
         type(game, QStringLiteral("x"));
         QCOMPARE(text(game, "lblWon"), QStringLiteral("4"));
         QCOMPARE(text(game, "lblLost"), QStringLiteral("8"));
-        if (quit)
+        QVector<WordOutcome> reported;
+        connect(game, &FillBlankGame::wordOutcome, this, [&](const WordOutcome& o) { reported.append(o); });
+        if (how == QLatin1String("quit"))
             QTest::mouseClick(child(game, "cmdCancel"), Qt::LeftButton);
-        else
+        else if (how == QLatin1String("close"))
             game->close();
+        else
+            Q_EMIT ProgramExit::instance().ending();
         QTRY_VERIFY(game.isNull());
-        QCOMPARE(readSetting(section, QStringLiteral("GamesWon"), QString()), won);
-        QCOMPARE(readSetting(section, QStringLiteral("GamesLost"), QString()), lost);
+        QCOMPARE(readSetting(section, QStringLiteral("GamesWon"), QString()), QStringLiteral("4"));
+        QCOMPARE(readSetting(section, QStringLiteral("GamesLost"), QString()), QStringLiteral("9"));
+        QCOMPARE(outcomeTexts(reported), QStringList{"Lost cart 1"});
     }
 
     // A score reset in the options while the window is open holds: Quit adds
@@ -531,9 +597,9 @@ private Q_SLOTS:
         QCOMPARE(text(game, "lblLost"), QStringLiteral("0"));
     }
 
-    // After a round ran out, the first correct answer in an untimed round is
-    // late and not counted; the ones after it count again.
-    void lateAnswerAfterTimeOut()
+    // A time out marks only the round that ran out: the untimed round after
+    // it counts a right answer as any other.
+    void roundAfterTimeOutCountsAgain()
     {
         QPointer<FillBlankGame> game = openAndGo();
         QVERIFY(game);
@@ -543,13 +609,14 @@ private Q_SLOTS:
         tick(game, &FillBlankGame::Timer2_Timer, 3);
         QCOMPARE(text(game, "lblTime"), QStringLiteral("Untimed"));
         type(game, QStringLiteral("cart"));
-        QCOMPARE(prompts->messages().last(), QStringLiteral("Took you long enough"));
-        QCOMPARE(text(game, "lblWon"), QStringLiteral("0"));
+        QCOMPARE(prompts->messages().last(), QStringLiteral("Correct!"));
+        QCOMPARE(text(game, "lblWon"), QStringLiteral("1"));
         tick(game, &FillBlankGame::Timer2_Timer, 2 + 3);
         type(game, QStringLiteral("cart"));
         QCOMPARE(prompts->messages().last(), QStringLiteral("Correct!"));
-        QCOMPARE(text(game, "lblWon"), QStringLiteral("1"));
+        QCOMPARE(text(game, "lblWon"), QStringLiteral("2"));
         QCOMPARE(text(game, "lblLost"), QStringLiteral("1"));
+        QVERIFY(!prompts->messages().contains(QStringLiteral("Took you long enough")));
     }
 
     // Words whose example lacks them are reported, each at most once a
@@ -614,18 +681,22 @@ private Q_SLOTS:
     }
 
     // Closing in the middle of a wait ends it: no timer fires into the
-    // closed window, no message comes after, nothing is saved.
+    // closed window, no message comes after, and the score so far is kept.
     void closingAtAnyMoment_data()
     {
         QTest::addColumn<int>("phase");
-        QTest::newRow("stop light") << 0;
-        QTest::newRow("countdown") << 1;
-        QTest::newRow("pause after a correct answer") << 2;
+        QTest::addColumn<QString>("won");
+        QTest::addColumn<QString>("lost");
+        QTest::newRow("stop light") << 0 << "0" << "0";
+        QTest::newRow("countdown") << 1 << "0" << "1";
+        QTest::newRow("pause after a correct answer") << 2 << "1" << "0";
     }
 
     void closingAtAnyMoment()
     {
         QFETCH(int, phase);
+        QFETCH(QString, won);
+        QFETCH(QString, lost);
         writeSetting(section, QStringLiteral("Time"), QStringLiteral("2"));
         QPointer<FillBlankGame> game = open();
         QVERIFY(game);
@@ -645,12 +716,14 @@ private Q_SLOTS:
         QVERIFY(game->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive()
                 || game->findChild<QTimer*>(QStringLiteral("Timer2"))->isActive());
         const qsizetype shown = prompts->records.size();
-        const QString settings = folder->settingsText();
         game->close();
         QTRY_VERIFY(game.isNull());
+        const QString settings = folder->settingsText();
         QTest::qWait(100);
         QCOMPARE(prompts->records.size(), shown);
         QCOMPARE(folder->settingsText(), settings);
+        QCOMPARE(readSetting(section, QStringLiteral("GamesWon"), QString()), won);
+        QCOMPARE(readSetting(section, QStringLiteral("GamesLost"), QString()), lost);
     }
 
     // On real timers a round plays by itself: stop light, countdown and the

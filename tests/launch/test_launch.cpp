@@ -6,6 +6,7 @@
 #include "launch/GameLauncher.h"
 #include "launch/GameStartDialog.h"
 #include "launch/PipOptions.h"
+#include "pictures/CoverPatterns.h"
 #include "tests/support/SpeechRecorder.h"
 #include "tests/support/TestProgramFolder.h"
 #include "tests/support/TestPrompts.h"
@@ -1077,8 +1078,15 @@ void TestLaunch::testPatternFollowsPattern()
     QCOMPARE(test->isEnabled(), testable);
     if (!testable)
         return;
-    test->click();
-    QVERIFY(redPixels() > 0);
+    // Each press covers as one more wrong guess does in PicBlank: about a
+    // sixth of the picture more, for every pattern alike.
+    const double pixels = plain.width() * plain.height();
+    for (int guess = 1; guess <= 3; ++guess) {
+        test->click();
+        const double share = redPixels() / pixels;
+        QVERIFY2(share >= coverShareAfter(guess) - 0.06 && share <= coverShareAfter(guess) + 0.06,
+                 qPrintable(QStringLiteral("guess %1: %2").arg(guess).arg(share)));
+    }
     // Another choice repaints the preview without the pattern.
     patterns->setCurrentIndex((pattern + 1) % 3);
     QCOMPARE(redPixels(), 0);

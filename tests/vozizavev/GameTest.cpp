@@ -23,6 +23,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -773,7 +775,9 @@ void GameTest::comingBackKeepsTheGameUnlessSomethingChanged()
     QCOMPARE(game->wordsLeft(), 5);
 }
 
-void GameTest::foundWordFilledInWhereverTheLinesBreak()
+// The blanks of a word never break over two lines, however narrow the list;
+// found, the word is filled in where its blanks were.
+void GameTest::foundWordFilledInAtEveryWidth()
 {
     writeSetting(section, QStringLiteral("ListExample"), QStringLiteral("True"));
     writeSetting(section, QStringLiteral("MaxWords"), QStringLiteral("8"));
@@ -785,23 +789,231 @@ void GameTest::foundWordFilledInWhereverTheLinesBreak()
         }
         return 0;
     };
-    // Narrower and narrower lists until a line of the entry ends inside the
-    // blanks of ICE CREAM: read line by line, the blanks are then no longer
-    // the word's pattern.
     const QString pattern = blankPattern(QStringLiteral("ICE CREAM")).trimmed();
-    bool brokenInside = false;
-    for (int width = 340; width >= 120 && !brokenInside; width -= 2) {
+    for (int width = 340; width >= 120; width -= 10) {
         game->lstWords->setFixedWidth(width);
         game->cmdNew->click();
         const int k = iceCreamEntry();
         QVERIFY(k > 0);
-        brokenInside = !entries(game->lstWords)[k - 1].contains(pattern);
+        bool onOneLine = false;
+        for (int row = 0; row < game->lstWords->count(); ++row)
+            onOneLine = onOneLine || (wrappedItemData(game->lstWords, row) == k
+                                      && game->lstWords->item(row)->text().contains(pattern));
+        QVERIFY2(onOneLine, qPrintable(QStringLiteral("width %1").arg(width)));
     }
-    QVERIFY(brokenInside);
     const int k = iceCreamEntry();
     findWord(game, k);
     const QString after = entries(game->lstWords).last();
     QVERIFY2(after.startsWith(QString::number(k) + QLatin1Char(')')), qPrintable(after));
     QVERIFY2(after.simplified().contains(QStringLiteral("Children love ICE CREAM in summer.")), qPrintable(after));
     QVERIFY2(!after.contains(QLatin1Char('_')), qPrintable(after));
+}
+
+// Every clue wraps at the list's width with its continuation lines under its
+// text (not under its number), and keeps its word's blanks on one line
+// unless they are wider than a line.
+void GameTest::clueLinesWrapAtTheListWidth_data()
+{
+    QTest::addColumn<QString>("clue");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("blanksOnOneLine");
+    const QString sentence = QStringLiteral("On hot days in the middle of summer the children love  %1 after lunch and "
+                                            "again before they go to bed at night.");
+    QTest::newRow("example clue, wide list") << sentence.arg(blankPattern("ICE CREAM")) << "ICE CREAM" << 340 << true;
+    QTest::newRow("example clue, narrow list") << sentence.arg(blankPattern("ICE CREAM")) << "ICE CREAM" << 160 << true;
+    QTest::newRow("meaning clue") << "To ____: ____ing is fun for everybody who likes food and has a kitchen"
+                                  << "COOK" << 200 << false;
+    QTest::newRow("blanks wider than a line")
+        << "Say  " + blankPattern(QString(30, QLatin1Char('W'))) + " slowly." << QString(30, QLatin1Char('W')) << 180
+        << false;
+}
+
+void GameTest::clueLinesWrapAtTheListWidth()
+{
+    QFETCH(QString, clue);
+    QFETCH(QString, name);
+    QFETCH(int, width);
+    QFETCH(bool, blanksOnOneLine);
+    QListWidget list;
+    list.resize(width, 300);
+    const QString number = QStringLiteral("12)         ");
+    WrapStyle style;
+    style.hangingIndent = static_cast<int>(number.size()) + 1;
+    style.keepTogether = blankPattern(name);
+    addWrappedText(number + clue, 12, &list, style);
+    const QFontMetrics metrics(list.font());
+    QStringList lines;
+    for (int row = 0; row + 1 < list.count(); ++row)
+        lines.append(list.item(row)->text());
+    QCOMPARE(wrappedItemData(&list, list.count() - 1), 0);
+    QVERIFY(lines.size() >= 2);
+    const int room = width - 2 * list.frameWidth() - list.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int textStart = metrics.horizontalAdvance(QLatin1Char(' ') + number);
+    const int space = metrics.horizontalAdvance(QLatin1Char(' '));
+    for (int i = 0; i < lines.size(); ++i) {
+        QVERIFY2(metrics.horizontalAdvance(lines[i]) <= room, qPrintable(lines[i]));
+        if (i == 0)
+            continue;
+        const QString indent = lines[i].left(lines[i].size() - lines[i].trimmed().size());
+        // Blanks that fit a line only without the indent start under the
+        // number instead of being split.
+        const bool blanksFirst = lines[i].trimmed().startsWith(blankPattern(name).trimmed());
+        QVERIFY2(std::abs(metrics.horizontalAdvance(indent) - textStart) <= space || textStart > room / 2
+                     || blanksFirst,
+                 qPrintable(QStringLiteral("line %1 starts at %2, the text at %3")
+                                .arg(i)
+                                .arg(metrics.horizontalAdvance(indent))
+                                .arg(textStart)));
+    }
+    if (blanksOnOneLine) {
+        const QString blanks = blankPattern(name).trimmed();
+        bool whole = false;
+        for (const QString& line : std::as_const(lines))
+            whole = whole || line.contains(blanks);
+        QVERIFY(whole);
+    }
+    // Nothing of the clue is lost or repeated.
+    QCOMPARE(lines.join(QString()).remove(QLatin1Char(' ')), QString(number + clue).remove(QLatin1Char(' ')));
+}
+
+// A new puzzle's clue list starts at its first clue, wherever the last one
+// was scrolled to.
+void GameTest::newPuzzleShowsTheFirstClues()
+{
+    writeSetting(section, QStringLiteral("ListMeaning"), QStringLiteral("True"));
+    writeSetting(section, QStringLiteral("MaxWords"), QStringLiteral("8"));
+    VoziZavevGame* game = openGame();
+    game->lstWords->setFixedHeight(80);
+    QScrollBar* bar = game->lstWords->verticalScrollBar();
+    game->lstWords->scrollToBottom();
+    QTRY_VERIFY(bar->value() > 0);
+    game->cmdNew->click();
+    QTest::qWait(50);
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(game->lstWords->visualItemRect(game->lstWords->item(0)).top() >= 0);
+}
+
+// The time runs out while the learner is dragging, and the message takes
+// the mouse before the button comes up: the next puzzle's first drag works.
+void GameTest::dragCutOffByTimeOut()
+{
+    VoziZavevGame* game = openGame();
+    game->chkClock->setChecked(true);
+    game->cmdNew->click();
+    const QVector<int> cells = cellsOf(game, 1);
+    QTest::mousePress(game->lbl, Qt::LeftButton, {}, centre(game, cells.first()));
+    QTest::mouseMove(game->lbl, centre(game, cells.last()));
+    QVERIFY(highlightedCells(game) > 1);
+    while (session->prompts->messages().isEmpty())
+        game->Timer1_Timer();
+    QCOMPARE(session->prompts->messages(), QStringList{"Time out!"});
+    QCOMPARE(highlightedCells(game), 0);
+
+    findWord(game, 1);
+    QCOMPARE(game->wordsLeft(), 6);
+    QCOMPARE(highlightedCells(game), 0);
+    for (int cell : cellsOf(game, 1))
+        QCOMPARE(game->lbl->cell(cell).tag, QStringLiteral("Y"));
+}
+
+// Words the puzzle could not hide are named under the clue list, with why.
+void GameTest::wordsNotHiddenAreNamed_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("named"); // "" when every word is hidden
+    QTest::newRow("too long for the grid") << "INSERT INTO Words (wordnumber, topic, name, hotlist) VALUES"
+                                              " (11, 'Kitchen', 'refrigerator', 1)"
+                                           << "REFRIGERATOR, too long for this grid";
+    QTest::newRow("no letter from A to Z") << "UPDATE Words SET hotlist = 1 WHERE wordnumber = 10"
+                                           << "123, it has no letters from A to Z";
+    QTest::newRow("every word hidden") << "" << "";
+}
+
+void GameTest::wordsNotHiddenAreNamed()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, named);
+    if (!change.isEmpty())
+        QVERIFY(session->folder->exec(change));
+    writeSetting(section, QStringLiteral("MaxWords"), QStringLiteral("20"));
+    writeSetting(section, QStringLiteral("LettersAcross"), QStringLiteral("10"));
+    writeSetting(section, QStringLiteral("LettersDown"), QStringLiteral("10"));
+    VoziZavevGame* game = openGame();
+    QLabel* note = game->lblNotHidden;
+    if (named.isEmpty()) {
+        QVERIFY(game->puzzle().leftOut.isEmpty());
+        QVERIFY(!note->isVisible());
+        return;
+    }
+    QCOMPARE(note->text(), QStringLiteral("not hidden: ") + named);
+    QVERIFY(note->isVisible());
+    QVERIFY(game->lstWords->geometry().bottom() < note->geometry().top());
+    QVERIFY(note->geometry().bottom() < game->height());
+    // Not on the printed page, back after it.
+    const QImage page = game->pageImage();
+    QVERIFY(note->isVisible());
+    QVERIFY(page.copy(note->geometry()) != game->grab(note->geometry()).toImage().convertToFormat(page.format()));
+}
+
+// With every direction forbidden there is nothing to make or print until the
+// options allow a direction again.
+void GameTest::newAndPrintWaitForADirection()
+{
+    setOnly(QString());
+    VoziZavevGame* game = openGame();
+    QCOMPARE(session->prompts->messages().size(), 1);
+    QVERIFY(!game->cmdNew->isEnabled());
+    QVERIFY(!game->cmdPrint->isEnabled());
+    QVERIFY(game->cmdQuit->isEnabled());
+    QTest::mouseClick(game->cmdNew, Qt::LeftButton);
+    QCOMPARE(session->prompts->messages().size(), 1);
+
+    writeSetting(section, QStringLiteral("Down"), QStringLiteral("1"));
+    game->refreshIfChanged();
+    QTRY_VERIFY(!game->isCreating());
+    QVERIFY(game->cmdNew->isEnabled());
+    QVERIFY(game->cmdPrint->isEnabled());
+    QCOMPARE(game->wordsLeft(), 7);
+    QCOMPARE(session->prompts->messages().size(), 1);
+}
+
+// The "Timed game" option sets whether a window starts against the clock.
+void GameTest::timedGameOptionSetsTheClock_data()
+{
+    QTest::addColumn<QString>("startTimed");
+    QTest::addColumn<bool>("timed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Timed game on") << "1" << true << "0:36";
+    QTest::newRow("Timed game off") << "0" << false << "Unlimited Time";
+}
+
+void GameTest::timedGameOptionSetsTheClock()
+{
+    QFETCH(QString, startTimed);
+    QFETCH(bool, timed);
+    QFETCH(QString, shown);
+    writeSetting(section, QStringLiteral("StartTimed"), startTimed);
+    VoziZavevGame* game = openGame();
+    QCOMPARE(game->chkClock->isChecked(), timed);
+    QCOMPARE(game->Timer1->isActive(), timed);
+    QCOMPARE(game->lblTime->text(), shown);
+    // The box still decides the next New.
+    game->chkClock->setChecked(!timed);
+    game->cmdNew->click();
+    QCOMPARE(game->Timer1->isActive(), !timed);
+}
+
+// New, Print and Quit and the clock box show the game's pictures.
+void GameTest::buttonsShowTheirPictures()
+{
+    VoziZavevGame* game = openGame();
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(game->cmdNew),
+                                    static_cast<QAbstractButton*>(game->cmdPrint),
+                                    static_cast<QAbstractButton*>(game->cmdQuit),
+                                    static_cast<QAbstractButton*>(game->chkClock)}) {
+        QVERIFY2(!button->icon().isNull(), qPrintable(button->objectName()));
+        QVERIFY(!button->icon().pixmap(button->iconSize()).isNull());
+        QVERIFY(button->iconSize().width() >= 20);
+    }
 }

@@ -36,7 +36,17 @@ private Q_SLOTS:
     void newKeepsTheWordsOfItsActivation();
     void firstGameStartsWithoutTheFocus();
     void comingBackKeepsTheGameUnlessSomethingChanged();
-    void foundWordFilledInWhereverTheLinesBreak();
+    void foundWordFilledInAtEveryWidth();
+    void clueLinesWrapAtTheListWidth_data();
+    void clueLinesWrapAtTheListWidth();
+    void newPuzzleShowsTheFirstClues();
+    void dragCutOffByTimeOut();
+    void wordsNotHiddenAreNamed_data();
+    void wordsNotHiddenAreNamed();
+    void newAndPrintWaitForADirection();
+    void timedGameOptionSetsTheClock_data();
+    void timedGameOptionSetsTheClock();
+    void buttonsShowTheirPictures();
     void numbersTypedInTheOptionsWindow_data();
     void numbersTypedInTheOptionsWindow();
 };

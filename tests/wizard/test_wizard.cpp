@@ -74,6 +74,8 @@ private Q_SLOTS:
     void reopensWhereItWasClosed();
     void cancelStoresNothing();
     void showsTheWordInIpa();
+    void longTextsCountDown_data();
+    void longTextsCountDown();
 
 private:
     AddWordWizard* openWizard();
@@ -420,6 +422,56 @@ void TestWizard::opensClearOfTheNotebookToolbars()
     const QPoint got = wizardPlace(remembered, wizard, notebook, toolbars, QRect(0, 0, 1920, 1080));
     QCOMPARE(got, place);
     QVERIFY(!QRect(got, wizard).intersects(toolbars));
+}
+
+void TestWizard::longTextsCountDown_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("pasted"); // characters put in at once, then 10 typed
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<QString>("counter"); // "" when it is not shown
+
+    QTest::newRow("meaning typed past the end") << "wordMeaning" << 3 << 250 << 255 << "0 left";
+    QTest::newRow("example nearing the end") << "wordExample" << 4 << 220 << 230 << "25 left";
+    QTest::newRow("own example at the edge of the counter") << "wordUserExample" << 5 << 215 << 225 << "30 left";
+    QTest::newRow("far from the end, no counter") << "wordMeaning" << 3 << 100 << 110 << "";
+}
+
+// The wizard's fields stop at the length the notebook keeps and say how much
+// is left near the end, as the Detail tab's do; what is stored is what the
+// learner saw.
+void TestWizard::longTextsCountDown()
+{
+    QFETCH(QString, field);
+    QFETCH(int, step);
+    QFETCH(int, pasted);
+    QFETCH(int, kept);
+    QFETCH(QString, counter);
+    AddWordWizard* w = openWizard();
+    QTest::keyClicks(child(w, "wordName"), QStringLiteral("marmalade"));
+    for (int i = 0; i < step; ++i)
+        child<QPushButton>(w, "nextButton")->click();
+    QCOMPARE(w->currentStep(), step);
+    auto* edit = w->findChild<QLineEdit*>(field);
+    auto* left = w->findChild<QLabel*>(field + QStringLiteral("Left"));
+    QVERIFY(edit && left);
+    QVERIFY(!left->isVisible());
+    edit->insert(QString(pasted, QLatin1Char('m')));
+    QTest::keyClicks(edit, QStringLiteral("abcdefghij"));
+    QCOMPARE(edit->text().size(), kept);
+    QVERIFY(edit->text().startsWith(QString(std::min(pasted, 255), QLatin1Char('m'))));
+    QCOMPARE(left->isVisible(), !counter.isEmpty());
+    if (!counter.isEmpty())
+        QCOMPARE(left->text(), counter);
+
+    const QString typed = edit->text();
+    child<QPushButton>(w, "finishedButton")->click();
+    const QString column = field == QLatin1String("wordMeaning") ? "meaning"
+        : field == QLatin1String("wordExample")                 ? "example"
+                                                                 : "userExample";
+    QCOMPARE(folder->rows(QStringLiteral("SELECT %1 FROM Words WHERE name = 'marmalade'").arg(column)),
+             QStringList{typed});
 }
 
 QTEST_MAIN(TestWizard)
