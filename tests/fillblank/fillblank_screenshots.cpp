@@ -94,5 +94,16 @@ int main(int argc, char** argv)
     ok &= saveScreenshot(game, out, QStringLiteral("fillblank-6-long-sentence-untimed"));
     delete game;
 
+    // The longest word the notebook takes, 50 letters.
+    const QString longest = QStringLiteral("supercalifragilisticexpialidociousantidisestablish");
+    folder.exec(QStringLiteral("INSERT INTO Topics (topicName) VALUES ('Longest');"
+                               "INSERT INTO Words (wordnumber, topic, name, example, hotlist) VALUES (21, 'Longest', "
+                               "'%1', 'Mary Poppins sang %1 to the children.', 0)")
+                    .arg(longest));
+    game = start(QStringLiteral("Longest"));
+    ticks(game, &FillBlankGame::Timer2_Timer, 3);
+    ok &= saveScreenshot(game, out, QStringLiteral("fillblank-7-fifty-letter-word"));
+    delete game;
+
     return ok ? 0 : 1;
 }

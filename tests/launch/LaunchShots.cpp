@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTabWidget>
 #include <QToolButton>
@@ -52,6 +53,12 @@ QStringList saveLaunchShots(const QString& folder)
             options.findChild<QToolButton*>(QLatin1String(game))->click();
             files << save(&options, folder, QStringLiteral("PipOptions-2-Games-") + QLatin1String(game));
         }
+        // The cover preview after two presses of Test Pattern: two wrong
+        // guesses' worth, as PicBlank covers its picture.
+        options.findChild<QToolButton*>(QStringLiteral("PicBlank"))->click();
+        for (int press = 0; press < 2; ++press)
+            options.findChild<QPushButton*>(QStringLiteral("cmdTestPattern"))->click();
+        files << save(&options, folder, QStringLiteral("PipOptions-2-Games-PicBlank-test-pattern"));
         options.hide();
     }
     for (const QString& game : gameNames()) {
@@ -74,6 +81,10 @@ QStringList saveLaunchShots(const QString& folder)
         wizard->showStep(step);
         files << save(wizard, folder, QStringLiteral("AddWordWizard-%1-%2").arg(step).arg(steps[step]));
     }
+    // A meaning near the length the notebook keeps: the counter shows.
+    wizard->showStep(3);
+    wizard->findChild<QLineEdit*>(QStringLiteral("wordMeaning"))->setText(QString(240, QLatin1Char('m')));
+    files << save(wizard, folder, QStringLiteral("AddWordWizard-3-meaning-near-the-limit"));
     // Closing would store the wizard's place; these shots leave it alone.
     wizard->hide();
     wizard->deleteLater();

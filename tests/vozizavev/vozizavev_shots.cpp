@@ -83,5 +83,33 @@ int main(int argc, char** argv)
     game->pageImage().save(page);
     log << page << '\n';
     game->close();
+    delete game;
+
+    // A 10 x 10 grid with a word too long for it: the note under the clues.
+    const QString section = QStringLiteral("VoziZavevDefaults");
+    folder.exec(QStringLiteral("INSERT INTO Words (wordnumber, topic, name, meaning, example, hotlist) VALUES"
+                               " (11, 'Kitchen', 'refrigerator', 'it keeps food cold', 'The milk is in the refrigerator.', 1)"));
+    writeSetting(section, QStringLiteral("LettersAcross"), QStringLiteral("10"));
+    writeSetting(section, QStringLiteral("LettersDown"), QStringLiteral("10"));
+    writeSetting(section, QStringLiteral("MaxWords"), QStringLiteral("20"));
+    writeSetting(section, QStringLiteral("StartTimed"), QStringLiteral("1"));
+    game = new VoziZavevGame(loadGameWords(mainProgram().wordSource).value_or(QVector<WordStruct>()));
+    game->show();
+    game->Form_Activate();
+    QTest::qWait(100);
+    save(QStringLiteral("vozizavev-4-not-hidden-timed.png"));
+    game->close();
+    delete game;
+
+    // Every direction forbidden: New and Print wait for one.
+    for (const char* key : {"Up", "UpRight", "Right", "DownRight", "Down", "DownLeft", "Left", "UpLeft"})
+        writeSetting(section, QLatin1String(key), QStringLiteral("0"));
+    game = new VoziZavevGame(loadGameWords(mainProgram().wordSource).value_or(QVector<WordStruct>()));
+    game->show();
+    game->Form_Activate();
+    QTest::qWait(100);
+    save(QStringLiteral("vozizavev-5-no-direction.png"));
+    game->close();
+    delete game;
     return 0;
 }
