@@ -283,8 +283,10 @@ void VoziZavevGame::newGame()
             return;
         // With every direction forbidden New would only say so again, and
         // there is no puzzle to print, until the options allow one.
-        cmdNew->setEnabled(m_settings.anyDirection());
-        cmdPrint->setEnabled(m_settings.anyDirection());
+        const bool canBuild = m_settings.anyDirection();
+        cmdNew->setEnabled(canBuild);
+        cmdPrint->setEnabled(canBuild);
+        cmdNew->setToolTip(canBuild ? tr("Make a new puzzle") : tr("Allow a direction in the Glossaroo options window first"));
 
         QPalette timePalette = lblTime->palette();
         timePalette.setColor(QPalette::WindowText, Qt::black);

@@ -966,6 +966,7 @@ void GameTest::newAndPrintWaitForADirection()
     QVERIFY(!game->cmdNew->isEnabled());
     QVERIFY(!game->cmdPrint->isEnabled());
     QVERIFY(game->cmdQuit->isEnabled());
+    QVERIFY(game->cmdNew->toolTip().contains(QStringLiteral("Allow a direction")));
     QTest::mouseClick(game->cmdNew, Qt::LeftButton);
     QCOMPARE(session->prompts->messages().size(), 1);
 
@@ -974,6 +975,7 @@ void GameTest::newAndPrintWaitForADirection()
     QTRY_VERIFY(!game->isCreating());
     QVERIFY(game->cmdNew->isEnabled());
     QVERIFY(game->cmdPrint->isEnabled());
+    QCOMPARE(game->cmdNew->toolTip(), QStringLiteral("Make a new puzzle"));
     QCOMPARE(game->wordsLeft(), 7);
     QCOMPARE(session->prompts->messages().size(), 1);
 }
