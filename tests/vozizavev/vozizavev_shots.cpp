@@ -88,7 +88,9 @@ int main(int argc, char** argv)
     // A 10 x 10 grid with a word too long for it: the note under the clues.
     const QString section = QStringLiteral("VoziZavevDefaults");
     folder.exec(QStringLiteral("INSERT INTO Words (wordnumber, topic, name, meaning, example, hotlist) VALUES"
-                               " (11, 'Kitchen', 'refrigerator', 'it keeps food cold', 'The milk is in the refrigerator.', 1)"));
+                               " (11, 'Kitchen', 'refrigerator', 'it keeps food cold', 'The milk is in the refrigerator.', 1);"
+                               "UPDATE Words SET example = 'On hot afternoons the children love ice cream with "
+                               "strawberries, and they always ask for more before dinner.' WHERE name = 'ice cream'"));
     writeSetting(section, QStringLiteral("LettersAcross"), QStringLiteral("10"));
     writeSetting(section, QStringLiteral("LettersDown"), QStringLiteral("10"));
     writeSetting(section, QStringLiteral("MaxWords"), QStringLiteral("20"));
