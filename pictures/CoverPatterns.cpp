@@ -75,8 +75,8 @@ QColor colourFromSetting(int colour)
 
 CoverSurface::CoverSurface(QSize pixelSize, int unitsPerPixel)
     : m_image(pixelSize, QImage::Format_RGB32)
-    , m_mask(pixelSize, QImage::Format_Grayscale8)
     , m_unitsPerPixel(std::max(1, unitsPerPixel))
+    , m_mask(pixelSize, QImage::Format_Grayscale8)
 {
     m_image.fill(Qt::white);
     m_mask.fill(0);

@@ -77,11 +77,6 @@ QList<Named> backupFolders()
     return found;
 }
 
-QString systemError()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
 // A picture into the backup: a copy of its own (a hard link would change
 // with the picture when an editor rewrites the file in place).
 bool takePicture(const QString& from, const QString& to)

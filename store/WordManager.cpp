@@ -272,7 +272,6 @@ bool createNewWordRow()
 
 bool addWizardWord(const WordStruct& word)
 {
-    MainProgram& mp = mainProgram();
     if (!openWordsTable())
         return false;
     QSqlDatabase db = dbConnection();

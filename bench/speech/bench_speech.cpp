@@ -148,7 +148,6 @@ int main(int argc, char* argv[])
 
     if (!DataOpen())
         return 1;
-    MainProgram& mp = mainProgram();
     loadTopics();
     PipWindow window;
     window.show();

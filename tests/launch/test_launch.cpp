@@ -941,7 +941,7 @@ void TestLaunch::lettersKeptInRange_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("whileTyping");
     QTest::addColumn<QString>("afterLeaving");
-    for (const QString box : {QStringLiteral("txtLettersAcross"), QStringLiteral("txtLettersDown")}) {
+    for (const QString& box : {QStringLiteral("txtLettersAcross"), QStringLiteral("txtLettersDown")}) {
         auto row = [&box](const char* name) -> QTestData& {
             return QTest::newRow(qPrintable(box + QLatin1Char(' ') + QLatin1String(name))) << box;
         };

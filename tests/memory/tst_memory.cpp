@@ -78,15 +78,6 @@ void click(QWidget* game, int tile)
 // The words the launcher handed to the window opened last.
 QVector<WordStruct> handedWords;
 
-const WordStruct* wordNamed(const QString& name)
-{
-    for (const WordStruct& w : std::as_const(handedWords)) {
-        if (w.name == name)
-            return &w;
-    }
-    return nullptr;
-}
-
 // What a learner remembers of the preview: the word on each word tile and
 // the word behind each answer tile.
 struct Remembered

@@ -137,7 +137,8 @@ int main(int argc, char* argv[])
 
     PipWindow window;
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window))
+        qWarning("The notebook window was not shown within 5 s; the pictures show it as it was");
     save(&window, QStringLiteral("notebook-state2-summary"));
 
     chooseTopic(window, QStringLiteral("Food"));

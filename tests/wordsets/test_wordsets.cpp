@@ -61,7 +61,7 @@ QMap<QString, QByteArray> pictureFiles(const TestProgramFolder& folder)
 // Reads, fits, checks the pictures of and imports a file as the dialogs do;
 // "" on success, else the message the learner would see.
 QString importFile(const QString& path, ExistingWords existing = ExistingWords::Skip,
-                   const QVector<WordField>& mapping = {}, WordSetImport** keep = nullptr)
+                   const QVector<WordField>& mapping = {})
 {
     try {
         WordSetSource source = readWordSetSource(path);
