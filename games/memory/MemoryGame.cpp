@@ -5,22 +5,19 @@
 #include "app/core/Prompts.h"
 #include "app/core/Speech.h"
 #include "app/core/TimeScale.h"
-#include "games/FittedText.h"
+#include "games/memory/MemoryControls.h"
 #include "games/memory/MemoryStopLight.h"
 #include "games/memory/MemoryTileFace.h"
 #include "games/memory/TileWipe.h"
-#include "store/PictureFolder.h"
 #include "store/RandomSource.h"
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
-#include <exception>
 
 namespace {
 
@@ -33,43 +30,14 @@ constexpr int columnLineWidth = 2;
 constexpr QRect newGamesRect(13, 538, 80, 32);
 constexpr QRect quitRect(114, 538, 80, 32);
 constexpr QSize buttonIconSize(16, 16);
-constexpr int highlightWidth = 3;
-constexpr int tilePictureLimit = 80;
-// The error number reported when a tile's picture is missing or unreadable.
-constexpr long pictureNotFound = 53;
 
 constexpr int previewStepMs = 3000;
 constexpr int flyStepMs = 10;
 constexpr int flyStepPixels = 100;
 constexpr int flyMaxSteps = 200;
 
-// Tile text: as large as reads well, smaller where a meaning or example would
-// not fit the tile otherwise.
-constexpr int largestTextPixels = 14;
-constexpr int smallestTextPixels = 9;
-
 const QString notEnoughWordsText =
     QStringLiteral("Sorry, you do not have enough words to play the memory game!");
-
-QString cssColour(const QColor& c)
-{
-    return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
-}
-
-void setWindowColour(QWidget* w, const QColor& colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colour);
-    w->setPalette(p);
-}
-
-QLabel* passiveLabel(QWidget* parent, const QString& name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
 
 } // namespace
 
@@ -136,26 +104,13 @@ void MemoryGame::buildControls()
 
     // Tile 0 exists with the window; the others come with the first deal.
     createTile(0);
-    tiles[0].lblCard->hide();
-    tiles[0].Label1->hide();
-    tiles[0].Shape1->hide();
+    tiles[0].hide();
     setStopLight(-1);
 }
 
 void MemoryGame::createTile(int index)
 {
-    Tile tile;
-    tile.lblCard = new MemoryTileFace(index, this);
-    tile.Label1 = passiveLabel(this, QStringLiteral("Label1_%1").arg(index));
-    tile.Label1->setWordWrap(true);
-    // Names, meanings and examples as the learner typed them, never markup.
-    tile.Label1->setTextFormat(Qt::PlainText);
-    tile.Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    tile.Shape1 = passiveLabel(this, QStringLiteral("Shape1_%1").arg(index));
-    tile.imageHolder = passiveLabel(this, QStringLiteral("imageHolder_%1").arg(index));
-    tile.imageHolder->setAutoFillBackground(true);
-    tile.Image1 = passiveLabel(tile.imageHolder, QStringLiteral("Image1_%1").arg(index));
-    tile.imageHolder->hide();
+    const MemoryTile tile(index, this);
     connect(tile.lblCard, &MemoryTileFace::clicked, this,
             [this](int i) { guarded("MemoryGame.lblCard_Click", [this, i] { lblCard_Click(i); }); });
     connect(tile.lblCard, &MemoryTileFace::pointerOver, this,
@@ -221,19 +176,16 @@ void MemoryGame::newMemoryGame()
         return;
     }
     const int tileCount = board.tileCount();
+    const int n = board.pairCount();
     while (tiles.size() < tileCount)
         createTile(static_cast<int>(tiles.size()));
     for (int i = 0; i < tiles.size(); ++i) {
-        if (i < tileCount) {
-            layOutTile(i);
-        } else {
-            tiles[i].lblCard->hide();
-            tiles[i].Label1->hide();
-            tiles[i].Shape1->hide();
-            tiles[i].imageHolder->hide();
-        }
+        if (i < tileCount)
+            tiles[i].layOut(MemoryLayout::tileRect(i, n), MemoryLayout::textRect(i, n), settings.hiddenTileFace,
+                            settings.tileHighlight, settings.text);
+        else
+            tiles[i].hide();
     }
-    const int n = board.pairCount();
     Line1->setGeometry(MemoryLayout::columnLineX - columnLineWidth / 2, MemoryLayout::columnLineTop(),
                        columnLineWidth, MemoryLayout::columnLineBottom(n) - MemoryLayout::columnLineTop());
     Line1->show();
@@ -246,120 +198,37 @@ void MemoryGame::newMemoryGame()
     Timer3->start(scaledMs(previewStepMs));
 }
 
-void MemoryGame::layOutTile(int index)
-{
-    Tile& tile = tiles[index];
-    const int n = board.pairCount();
-    const QRect face = MemoryLayout::tileRect(index, n);
-    tile.lblCard->setGeometry(face);
-    tile.lblCard->setEnabled(true);
-    tile.Shape1->setGeometry(face);
-    setHighlightColour(index);
-    tile.imageHolder->setGeometry(face);
-    tile.imageHolder->hide();
-    tile.Image1->setGeometry(0, 0, face.height(), face.height());
-    tile.Image1->clear();
-    tile.Image1->hide();
-    tile.pictureLoaded = false;
-    tile.pictureFailed = false;
-    tile.Label1->setGeometry(MemoryLayout::textRect(index, n));
-    paintFace(index, settings.hiddenTileFace);
-    tile.Label1->clear();
-    tile.lblCard->show();
-    tile.Label1->show();
-    tile.lblCard->raise();
-    tile.Label1->raise();
-    tile.Shape1->raise();
-}
-
 void MemoryGame::paintFace(int tile, const QColor& colour)
 {
-    tiles[tile].lblCard->setFaceColour(colour);
-    QLabel* text = tiles[tile].Label1;
-    QPalette p = text->palette();
-    p.setColor(QPalette::WindowText, readableTextColour(settings.text, colour));
-    text->setPalette(p);
-}
-
-void MemoryGame::setHighlightColour(int tile)
-{
-    tiles[tile].Shape1->setStyleSheet(QStringLiteral("border: %1px solid %2; background: transparent;")
-                                          .arg(highlightWidth)
-                                          .arg(cssColour(settings.tileHighlight)));
-}
-
-void MemoryGame::setTileText(int tile, const QString& text)
-{
-    QFont font = tiles[tile].Label1->font();
-    font.setBold(settings.boldText);
-    setFittedText(tiles[tile].Label1, font, text, Qt::AlignLeft, largestTextPixels, smallestTextPixels);
-}
-
-void MemoryGame::setHolderColour(int tile, const QColor& colour)
-{
-    setWindowColour(tiles[tile].imageHolder, colour);
-}
-
-void MemoryGame::showPictureFrame(int tile, bool show)
-{
-    tiles[tile].imageHolder->setVisible(show);
-    tiles[tile].Image1->setVisible(show);
-    if (show) {
-        tiles[tile].imageHolder->raise();
-        // The highlight frame goes round the picture, not under it.
-        tiles[tile].Shape1->raise();
-    }
+    tiles[tile].paintFace(colour, settings.text);
 }
 
 void MemoryGame::showFaceUp(int tile, int wordIndex, bool inPreview)
 {
     const WordStruct& word = words.at(wordIndex);
-    Tile& t = tiles[tile];
+    MemoryTile& t = tiles[tile];
     paintFace(tile, settings.revealedTileFace);
     if (board.isWordTile(tile)) {
-        setTileText(tile, word.name);
+        t.setText(word.name, settings.boldText);
         return;
     }
     const MatchType type = settings.matchType;
     if (type == MatchType::Pictures && !word.picture.isEmpty() && !t.pictureFailed) {
-        setTileText(tile, QString());
-        setHolderColour(tile, settings.revealedTileFace);
+        t.setText(QString(), settings.boldText);
+        t.setHolderColour(settings.revealedTileFace);
         if (inPreview || !t.pictureLoaded) {
-            t.pictureLoaded = showTilePicture(tile, word.picture);
+            t.pictureLoaded = t.showPicture(word.picture);
             t.pictureFailed = !t.pictureLoaded;
         }
         if (t.pictureLoaded) {
-            showPictureFrame(tile, true);
+            t.showPictureFrame(true);
             return;
         }
     }
-    setTileText(tile, answerTileText(word, type == MatchType::Pictures ? MatchType::Words : type));
+    t.setText(answerTileText(word, type == MatchType::Pictures ? MatchType::Words : type),
+              settings.boldText);
     if (type == MatchType::Sounds)
         speak(spokenText(word));
-}
-
-bool MemoryGame::showTilePicture(int index, const QString& fileName)
-{
-    // picturePath refuses a stored name that would lead outside the picture
-    // folder.
-    const QString path = picturePath(fileName);
-    QImageReader reader(path);
-    const QImage image = path.isEmpty() ? QImage() : reader.read();
-    if (image.isNull()) {
-        reportFatalError(QStringLiteral("The picture ") + fileName + QStringLiteral(" could not be loaded"),
-                         pictureNotFound, QStringLiteral("MemoryGame.showTilePicture"));
-        return false;
-    }
-    QLabel* holder = tiles[index].imageHolder;
-    QLabel* box = tiles[index].Image1;
-    QSize size = fittedSize(image.size(), tilePictureLimit);
-    // A tall picture also has to fit the tile's height.
-    if (size.height() > holder->height())
-        size = size.scaled(holder->size(), Qt::KeepAspectRatio);
-    box->setGeometry(holder->width() / 2 - size.width() / 2, holder->height() / 2 - size.height() / 2, size.width(),
-                     size.height());
-    box->setPixmap(QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-    return true;
 }
 
 void MemoryGame::showAllTiles(bool faceUp)
@@ -368,14 +237,14 @@ void MemoryGame::showAllTiles(bool faceUp)
     const int n = board.pairCount();
     for (int r = 0; r < n; ++r) {
         for (const int tile : {r, n + r}) {
-            Tile& t = tiles[tile];
+            MemoryTile& t = tiles[tile];
             t.Shape1->setVisible(!faceUp);
             if (faceUp) {
                 showFaceUp(tile, board.tag(tile), true);
             } else {
                 paintFace(tile, settings.hiddenTileFace);
                 t.Label1->clear();
-                showPictureFrame(tile, false);
+                t.showPictureFrame(false);
             }
         }
     }
@@ -478,7 +347,7 @@ void MemoryGame::colourPair(const QColor& colour)
         const int wordTile = board.isWordTile(first) ? first : second;
         const int answerTile = wordTile == first ? second : first;
         paintFace(wordTile, colour);
-        setHolderColour(answerTile, colour);
+        tiles[answerTile].setHolderColour(colour);
         return;
     }
     paintFace(first, colour);
@@ -494,8 +363,8 @@ void MemoryGame::Timer1_Timer()
     }
     if (board.turnCount() != 2)
         return;
-    showPictureFrame(board.firstTile(), false);
-    showPictureFrame(board.secondTile(), false);
+    tiles[board.firstTile()].showPictureFrame(false);
+    tiles[board.secondTile()].showPictureFrame(false);
     hideWipe(board.firstTile(), board.secondTile(), settings.hiddenTileFace);
 }
 
@@ -563,13 +432,8 @@ void MemoryGame::Timer2_Timer()
         Timer2->stop();
         return;
     }
-    Tile& t = tiles[flyTile];
-    const QPoint step(flyDx, flyDy);
-    t.lblCard->move(t.lblCard->pos() + step);
-    t.Shape1->move(t.Shape1->pos() + step);
-    // A picture travels with its tile rather than hanging in the air.
-    if (t.imageHolder->isVisible())
-        t.imageHolder->move(t.imageHolder->pos() + step);
+    MemoryTile& t = tiles[flyTile];
+    t.moveBy(QPoint(flyDx, flyDy));
     const QRect frame = t.Shape1->geometry();
     if (frame.bottom() >= height())
         flyDy = -flyStepPixels;
@@ -605,11 +469,8 @@ void MemoryGame::closeEvent(QCloseEvent* event)
     quitting = true;
     stopPendingWork();
     // Tile 0 belongs to the window; the others go with the game.
-    while (tiles.size() > 1) {
-        const Tile t = tiles.takeLast();
-        for (QWidget* w : std::initializer_list<QWidget*>{t.lblCard, t.Label1, t.Shape1, t.imageHolder})
-            w->deleteLater();
-    }
+    while (tiles.size() > 1)
+        tiles.takeLast().deleteControls();
     board = MemoryBoard();
     QWidget::closeEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include "games/memory/MemoryRules.h"
 #include "games/memory/MemorySettings.h"
+#include "games/memory/MemoryTile.h"
 #include "games/WordOutcome.h"
 
 #include <QVector>
@@ -9,9 +10,7 @@
 #include <QWidget>
 
 class MemoryStopLight;
-class MemoryTileFace;
 class QFrame;
-class QLabel;
 class QPushButton;
 class QTimer;
 class TileWipe;
@@ -42,10 +41,6 @@ public:
     void colourPair(const QColor& colour);
     void hideWipe(int first, int second, const QColor& colour);
     void flyOffTiles();
-    // Loads a stored picture from the picture folder and fits it, centred,
-    // into the tile's picture frame; false (and the error reported) when it
-    // cannot be shown.
-    bool showTilePicture(int index, const QString& fileName);
 
     void Form_Activate();
     void cmdNewGames_Click();
@@ -66,30 +61,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    // The five controls of one tile.
-    struct Tile
-    {
-        MemoryTileFace* lblCard = nullptr;
-        QLabel* Label1 = nullptr;
-        QLabel* Shape1 = nullptr;
-        QLabel* imageHolder = nullptr;
-        QLabel* Image1 = nullptr;
-        bool pictureLoaded = false;
-        // The word's picture could not be shown in this deal; the tile shows
-        // the name instead and does not try again.
-        bool pictureFailed = false;
-    };
-
     void buildControls();
     void createTile(int index);
-    void layOutTile(int index);
     void showFaceUp(int tile, int wordIndex, bool inPreview);
-    // Sets the face colour and keeps the tile's text readable on it.
+    // Paints a tile's face in colour, its text in the learner's text colour.
     void paintFace(int tile, const QColor& colour);
-    void setTileText(int tile, const QString& text);
-    void setHighlightColour(int tile);
-    void showPictureFrame(int tile, bool show);
-    void setHolderColour(int tile, const QColor& colour);
     void syncEnabled();
     void stopPendingWork();
     void endFailedTurn();
@@ -105,7 +81,7 @@ private:
     QTimer* Timer3 = nullptr;
     TileWipe* wipe = nullptr;
 
-    QVector<Tile> tiles;
+    QVector<MemoryTile> tiles;
     // The game words this window plays on; the tiles point into it.
     QVector<WordStruct> words;
     MemoryBoard board;
@@ -114,7 +90,6 @@ private:
     bool firstActivation = true;
     bool quitting = false;
     int countdown = -1;
-
 
     int flyTile = 0;
     int flySteps = 0;

@@ -1,5 +1,6 @@
 #include "games/memory/MemoryStopLight.h"
 
+#include "games/memory/MemoryControls.h"
 #include "games/memory/MemoryRules.h"
 
 #include <QLabel>
@@ -28,15 +29,12 @@ constexpr int greenLamp = 2;
 
 QString cssColour(long long colourValue)
 {
-    const QColor c = colourFromSetting(colourValue);
-    return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
+    return cssColour(colourFromSetting(colourValue));
 }
 
 QLabel* passiveLabel(QWidget* parent, const QString& name, const QRect& where)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QLabel* label = passiveLabel(parent, name);
     label->setGeometry(where);
     return label;
 }

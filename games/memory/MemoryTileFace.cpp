@@ -1,5 +1,7 @@
 #include "games/memory/MemoryTileFace.h"
 
+#include "games/memory/MemoryControls.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -17,10 +19,8 @@ MemoryTileFace::MemoryTileFace(int index, QWidget* parent)
 void MemoryTileFace::setFaceColour(const QColor& colour)
 {
     m_colour = colour;
-    QPalette p = palette();
-    // Every colour group alike: a disabled (face-up) tile keeps its colour.
-    p.setColor(QPalette::Window, colour);
-    setPalette(p);
+    // A disabled (face-up) tile keeps its colour.
+    setWindowColour(this, colour);
 }
 
 void MemoryTileFace::mousePressEvent(QMouseEvent* event)

@@ -2,6 +2,7 @@
 
 #include "app/core/FatalError.h"
 #include "app/core/TimeScale.h"
+#include "games/memory/MemoryControls.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -36,9 +37,7 @@ void TileWipe::start(Kind kind, const QRect& first, const QRect& second, const Q
     for (int k = 0; k < 2; ++k) {
         if (m_faces[k].isEmpty())
             continue;
-        QPalette palette = m_cover[k]->palette();
-        palette.setColor(QPalette::Window, colour);
-        m_cover[k]->setPalette(palette);
+        setWindowColour(m_cover[k], colour);
         m_cover[k]->setGeometry(m_faces[k]);
         if (kind == Kind::Hide)
             m_cover[k]->resize(0, m_cover[k]->height());

@@ -1,0 +1,143 @@
+#include "games/memory/MemoryTile.h"
+
+#include "app/core/FatalError.h"
+#include "games/FittedText.h"
+#include "games/memory/MemoryControls.h"
+#include "games/memory/MemoryRules.h"
+#include "games/memory/MemoryTileFace.h"
+#include "store/PictureFolder.h"
+
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+#include <initializer_list>
+
+namespace {
+
+constexpr int highlightWidth = 3;
+constexpr int tilePictureLimit = 80;
+// The error number reported when a tile's picture is missing or unreadable.
+constexpr long pictureNotFound = 53;
+
+// Tile text: as large as reads well, smaller where a meaning or example would
+// not fit the tile otherwise.
+constexpr int largestTextPixels = 14;
+constexpr int smallestTextPixels = 9;
+
+} // namespace
+
+MemoryTile::MemoryTile(int index, QWidget* window)
+    : lblCard(new MemoryTileFace(index, window))
+    , Label1(passiveLabel(window, QStringLiteral("Label1_%1").arg(index)))
+    , Shape1(passiveLabel(window, QStringLiteral("Shape1_%1").arg(index)))
+    , imageHolder(passiveLabel(window, QStringLiteral("imageHolder_%1").arg(index)))
+    , Image1(passiveLabel(imageHolder, QStringLiteral("Image1_%1").arg(index)))
+{
+    Label1->setWordWrap(true);
+    // Names, meanings and examples as the learner typed them, never markup.
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    imageHolder->setAutoFillBackground(true);
+    imageHolder->hide();
+}
+
+void MemoryTile::layOut(const QRect& faceRect, const QRect& textRect, const QColor& hiddenFace,
+                        const QColor& highlight, const QColor& text)
+{
+    lblCard->setGeometry(faceRect);
+    lblCard->setEnabled(true);
+    Shape1->setGeometry(faceRect);
+    Shape1->setStyleSheet(QStringLiteral("border: %1px solid %2; background: transparent;")
+                              .arg(highlightWidth)
+                              .arg(cssColour(highlight)));
+    imageHolder->setGeometry(faceRect);
+    imageHolder->hide();
+    Image1->setGeometry(0, 0, faceRect.height(), faceRect.height());
+    Image1->clear();
+    Image1->hide();
+    pictureLoaded = false;
+    pictureFailed = false;
+    Label1->setGeometry(textRect);
+    paintFace(hiddenFace, text);
+    Label1->clear();
+    lblCard->show();
+    Label1->show();
+    lblCard->raise();
+    Label1->raise();
+    Shape1->raise();
+}
+
+void MemoryTile::paintFace(const QColor& colour, const QColor& text)
+{
+    lblCard->setFaceColour(colour);
+    QPalette p = Label1->palette();
+    p.setColor(QPalette::WindowText, readableTextColour(text, colour));
+    Label1->setPalette(p);
+}
+
+void MemoryTile::setText(const QString& text, bool bold)
+{
+    QFont font = Label1->font();
+    font.setBold(bold);
+    setFittedText(Label1, font, text, Qt::AlignLeft, largestTextPixels, smallestTextPixels);
+}
+
+void MemoryTile::setHolderColour(const QColor& colour)
+{
+    setWindowColour(imageHolder, colour);
+}
+
+void MemoryTile::showPictureFrame(bool show)
+{
+    imageHolder->setVisible(show);
+    Image1->setVisible(show);
+    if (show) {
+        imageHolder->raise();
+        // The highlight frame goes round the picture, not under it.
+        Shape1->raise();
+    }
+}
+
+bool MemoryTile::showPicture(const QString& fileName)
+{
+    // picturePath refuses a stored name that would lead outside the picture
+    // folder.
+    const QString path = picturePath(fileName);
+    QImageReader reader(path);
+    const QImage image = path.isEmpty() ? QImage() : reader.read();
+    if (image.isNull()) {
+        reportFatalError(QStringLiteral("The picture ") + fileName + QStringLiteral(" could not be loaded"),
+                         pictureNotFound, QStringLiteral("MemoryGame.showTilePicture"));
+        return false;
+    }
+    QSize size = fittedSize(image.size(), tilePictureLimit);
+    // A tall picture also has to fit the tile's height.
+    if (size.height() > imageHolder->height())
+        size = size.scaled(imageHolder->size(), Qt::KeepAspectRatio);
+    Image1->setGeometry(imageHolder->width() / 2 - size.width() / 2, imageHolder->height() / 2 - size.height() / 2,
+                        size.width(), size.height());
+    Image1->setPixmap(QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    return true;
+}
+
+void MemoryTile::hide()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{lblCard, Label1, Shape1, imageHolder})
+        w->hide();
+}
+
+void MemoryTile::moveBy(const QPoint& step)
+{
+    lblCard->move(lblCard->pos() + step);
+    Shape1->move(Shape1->pos() + step);
+    // A picture travels with its tile rather than hanging in the air.
+    if (imageHolder->isVisible())
+        imageHolder->move(imageHolder->pos() + step);
+}
+
+void MemoryTile::deleteControls()
+{
+    // Image1 goes with its holder.
+    for (QWidget* w : std::initializer_list<QWidget*>{lblCard, Label1, Shape1, imageHolder})
+        w->deleteLater();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+class MemoryTileFace;
+class QLabel;
+class QWidget;
+
+// One Memory tile's five controls on the game window: the face that takes the
+// clicks, the text over it, the highlight frame, and the holder that shows an
+// answer's picture. The tile draws itself as it is told; which word it shows,
+// and when, is the game's business. The controls belong to the window, so a
+// tile is a handle on them and copies freely.
+class MemoryTile
+{
+public:
+    MemoryTile() = default;
+    // Makes the controls, hidden, on window; the face reports clicks with index.
+    MemoryTile(int index, QWidget* window);
+
+    // Places the tile on the board face down and empty, its frame in the
+    // highlight colour, and forgets the picture of the last deal.
+    void layOut(const QRect& faceRect, const QRect& textRect, const QColor& hiddenFace, const QColor& highlight,
+                const QColor& text);
+    // Sets the face colour and keeps the tile's text readable on it.
+    void paintFace(const QColor& colour, const QColor& text);
+    // Shows text as large as fits the tile.
+    void setText(const QString& text, bool bold);
+    void setHolderColour(const QColor& colour);
+    void showPictureFrame(bool show);
+    // Loads a stored picture from the picture folder and fits it, centred,
+    // into the picture frame; false (and the error reported) when it cannot
+    // be shown.
+    bool showPicture(const QString& fileName);
+    // Hides every control, for a tile the deal does not use.
+    void hide();
+    // Moves the face, the frame and a picture on show by step.
+    void moveBy(const QPoint& step);
+    // Deletes the controls once the event loop is back.
+    void deleteControls();
+
+    MemoryTileFace* lblCard = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Shape1 = nullptr;
+    QLabel* imageHolder = nullptr;
+    QLabel* Image1 = nullptr;
+    bool pictureLoaded = false;
+    // The word's picture could not be shown in this deal; the tile shows the
+    // name instead and does not try again.
+    bool pictureFailed = false;
+};
