@@ -631,17 +631,19 @@ void TestData::fullDiskAndLockedSavesSayWhy()
              qPrintable(prompts.messages().first()));
     QVERIFY(!prompts.messages().first().contains(QStringLiteral("corrupt or missing")));
 
-    // Another program holds the notebook's write lock.
+    // Another program holds the notebook's write lock. The second folder
+    // makes a fresh shared state: the one mp referred to is gone.
     TestProgramFolder second(QStringLiteral("small.sql"));
+    MainProgram& fresh = mainProgram();
     prompts.clear();
     QVERIFY(loadTopicWords(QStringLiteral("Food")));
-    mp.currentWord = 1;
-    QVERIFY(openWordForEdit(mp.currentWord));
+    fresh.currentWord = 1;
+    QVERIFY(openWordForEdit(fresh.currentWord));
     sqlite3* other = nullptr;
     QCOMPARE(sqlite3_open(QFile::encodeName(second.dbPath()).constData(), &other), SQLITE_OK);
     QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE Topics SET topicName = topicName;", nullptr, nullptr, nullptr),
              SQLITE_OK);
-    WordStruct locked = mainProgram().words[mp.currentWord];
+    WordStruct locked = fresh.words[fresh.currentWord];
     locked.meaning = QStringLiteral("a new meaning");
     QVERIFY(!saveEditedWord(locked, locked.picture, QImage()));
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
