@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/FirstPaint.h"
 #include "app/ShellServices.h"
 #include "app/SingleInstance.h"
 #include "app/SplashScreen.h"
@@ -98,6 +99,29 @@ int main(int argc, char* argv[])
     // For measuring start-up: end as soon as the splash window is on screen.
     if (qEnvironmentVariableIsSet("GLOSSAROO_EXIT_AFTER_SPLASH"))
         QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+    // For measuring start-up from outside: "splash" tells on stdout when the
+    // splash window's first frame is drawn and ends; "notebook" then
+    // dismisses the splash as a click does and tells when the notebook
+    // window's first frame is drawn, and ends.
+    const QByteArray measure = qgetenv("GLOSSAROO_MEASURE_START");
+    if (measure == "splash" || measure == "notebook") {
+        new FirstPaint(splash, [splash, notebook = measure == "notebook"] {
+            std::fputs("splash painted\n", stdout);
+            std::fflush(stdout);
+            if (!notebook) {
+                QCoreApplication::exit(0);
+                return;
+            }
+            splash->dismiss();
+            if (QWidget* window = notebookWindow()) {
+                new FirstPaint(window, [] {
+                    std::fputs("notebook painted\n", stdout);
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                });
+            }
+        });
+    }
 
     return app.exec();
 }

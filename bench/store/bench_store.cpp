@@ -1,7 +1,10 @@
 // Word store figures on a generated notebook of 30,000 words in 300 topics
-// (one topic of 1,000 words, 600 words on the hotlist): median times of the
-// list loads, a save and a topic delete, and each load as a ratio to a plain
-// SQLite loop that reads the same rows into plain structs.
+// (one topic of 1,000 words, 600 words on the hotlist, 100-word topics):
+// median times of the list loads, a save and a topic delete, and each load
+// as a ratio to a plain SQLite loop that reads the same rows into plain
+// structs. The program's read and the plain loop take turns round by round,
+// so a busy moment of the machine falls on both alike; the ratio is taken
+// per round and its median printed.
 #include "app/core/MainProgram.h"
 #include "app/core/ProgramFolder.h"
 #include "app/core/Prompts.h"
@@ -24,6 +27,7 @@
 #include <functional>
 #include <sqlite3.h>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -31,19 +35,63 @@ namespace {
 using LargeNotebook::topicName;
 constexpr int runs = 21;
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double timeMs(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
+}
+
 double medianMs(const std::function<void()>& work, const std::function<void()>& before = {})
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         if (before)
             before();
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
+        times.push_back(timeMs(work));
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return median(times);
+}
+
+void print(const char* name, double value)
+{
+    std::printf("%s: %.3f\n", name, value);
+}
+
+// The program's read and its plain anchor, alternated round by round (which
+// one goes first alternates too); prints both medians and the median of the
+// per-round ratios. Returns the program's median.
+double compare(const char* name, const std::function<void()>& program, const std::function<void()>& anchor)
+{
+    program(); // both start with a warm cache
+    anchor();
+    std::vector<double> programTimes, anchorTimes, ratios;
+    for (int i = 0; i < runs; ++i) {
+        double p = 0;
+        double a = 0;
+        if (i % 2 == 0) {
+            p = timeMs(program);
+            a = timeMs(anchor);
+        } else {
+            a = timeMs(anchor);
+            p = timeMs(program);
+        }
+        programTimes.push_back(p);
+        anchorTimes.push_back(a);
+        ratios.push_back(p / a);
+    }
+    const std::string prefix(name);
+    print((prefix + ".median_ms").c_str(), median(programTimes));
+    print((prefix + ".anchor_median_ms").c_str(), median(anchorTimes));
+    print((prefix + ".ratio").c_str(), median(ratios));
+    return median(programTimes);
 }
 
 // The plain reference: the same rows read with the SQLite C API into plain
@@ -59,6 +107,15 @@ std::string columnText(sqlite3_stmt* stmt, int column)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
     return text ? std::string(text) : std::string();
+}
+
+std::string folded(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + ('a' - 'A'));
+    }
+    return text;
 }
 
 std::vector<PlainWord> plainRead(sqlite3* db, const char* sql, const char* bound, int columns)
@@ -92,11 +149,6 @@ std::vector<PlainWord> plainRead(sqlite3* db, const char* sql, const char* bound
     return rows;
 }
 
-void print(const char* name, double value)
-{
-    std::printf("%s: %.3f\n", name, value);
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -120,53 +172,54 @@ int main(int argc, char* argv[])
     sqlite3_open_v2(QFile::encodeName(db).constData(), &plain, SQLITE_OPEN_READONLY, nullptr);
     const QByteArray bigTopic = topicName(0).toUtf8();
 
-    const double topicsMs = medianMs([] { loadTopics(); });
-    const double topicsPlain = medianMs([&] {
+    const double topicsMs = compare("loadTopics", [] { loadTopics(); }, [&] {
+        // One pass over the topics, one over the counts, matched through a
+        // hash of the folded name (the notebook compares topics without case).
         std::vector<std::pair<std::string, int>> topics;
         for (const PlainWord& t : plainRead(plain, "SELECT topicName, topicName FROM Topics ORDER BY topicName", nullptr, 2))
             topics.emplace_back(t.topic, 0);
+        std::unordered_map<std::string, int> counts;
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(plain, "SELECT topic, COUNT(*) FROM Words GROUP BY topic", -1, &stmt, nullptr);
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            const std::string name = columnText(stmt, 0);
-            for (auto& t : topics) {
-                if (t.first == name)
-                    t.second = sqlite3_column_int(stmt, 1);
-            }
-        }
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            counts[folded(columnText(stmt, 0))] += sqlite3_column_int(stmt, 1);
         sqlite3_finalize(stmt);
+        for (auto& t : topics) {
+            const auto found = counts.find(folded(t.first));
+            t.second = found == counts.end() ? 0 : found->second;
+        }
     });
-    print("loadTopics.median_ms", topicsMs);
-    print("loadTopics.ratio", topicsMs / topicsPlain);
     print("loadTopics.frames_at_60hz", topicsMs / (1000.0 / 60.0));
 
-    const double wordsMs = medianMs([&] { loadTopicWords(QString::fromUtf8(bigTopic)); });
-    const double wordsPlain = medianMs([&] {
-        plainRead(plain,
-                  "SELECT topic, name, speak, wordtype, wordnumber, meaning, example, userExample, hotlist, pict, "
-                  "wordnote FROM Words WHERE topic = ? ORDER BY name",
-                  bigTopic.constData(), 11);
-    });
-    print("loadTopicWords_1000.median_ms", wordsMs);
-    print("loadTopicWords_1000.ratio", wordsMs / wordsPlain);
+    const char* topicWordsSql = "SELECT topic, name, speak, wordtype, wordnumber, meaning, example, userExample, "
+                                "hotlist, pict, wordnote FROM Words WHERE topic = ? ORDER BY name";
+    compare("loadTopicWords_1000", [&] { loadTopicWords(QString::fromUtf8(bigTopic)); },
+            [&] { plainRead(plain, topicWordsSql, bigTopic.constData(), 11); });
+    const QByteArray smallTopic = topicName(1).toUtf8();
+    compare("loadTopicWords_100", [&] { loadTopicWords(QString::fromUtf8(smallTopic)); },
+            [&] { plainRead(plain, topicWordsSql, smallTopic.constData(), 11); });
 
-    const double hotlistMs = medianMs([] { loadHotlist(); });
-    const double hotlistPlain = medianMs([&] {
+    compare("loadHotlist_600", [] { loadHotlist(); }, [&] {
         plainRead(plain, "SELECT topic, name, speak, wordtype, wordnumber FROM Words WHERE hotlist = 1 ORDER BY name",
                   nullptr, 5);
     });
-    print("loadHotlist_600.median_ms", hotlistMs);
-    print("loadHotlist_600.ratio", hotlistMs / hotlistPlain);
 
-    const double gameMs = medianMs([] { loadGameWords(2); });
-    const double gamePlain = medianMs([&] {
+    // A game on every topic: the anchor reads every row once, in table order,
+    // as a game that shuffles its words needs them.
+    compare("loadGameWords_all", [] { loadGameWords(2); }, [&] {
         plainRead(plain,
                   "SELECT topic, name, speak, wordtype, wordnumber, meaning, example, userExample, hotlist, pict "
-                  "FROM Words ORDER BY name",
+                  "FROM Words",
                   nullptr, 10);
     });
-    print("loadGameWords_all.median_ms", gameMs);
-    print("loadGameWords_all.ratio", gameMs / gamePlain);
+    loadTopics();
+    mp.currentTopic = 0;
+    compare("loadGameWords_topic1000", [] { loadGameWords(1); }, [&] {
+        plainRead(plain,
+                  "SELECT topic, name, speak, wordtype, wordnumber, meaning, example, userExample, hotlist, pict "
+                  "FROM Words WHERE topic = ?",
+                  bigTopic.constData(), 10);
+    });
 
     // Saving one word of the big topic (the row is opened first, as the
     // Detail tab does when the word is unlocked).

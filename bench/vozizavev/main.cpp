@@ -1,7 +1,10 @@
 // Puzzles per second and words placed for four kinds of VoziZavev puzzle:
 // W1 an everyday 15 x 15 puzzle, W2 the largest grid with the most words,
 // W3 a crowded 10 x 10 grid, W4 a word too long for a grid that only allows
-// Right. Each figure is the median of repeated runs.
+// Right. The main figures are the game path: a puzzle made the way the game
+// makes one. Rates are medians of repeated runs; beside the slowest puzzle
+// stand the 99th and 99.9th percentiles and the CPU time, since a slow
+// puzzle on the wall clock is often the machine lending the core elsewhere.
 
 #include "games/vozizavev/PuzzleGenerator.h"
 #include "store/RandomSource.h"
@@ -12,14 +15,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int runs = 7;
-constexpr auto runLength = std::chrono::milliseconds(300);
+constexpr int runs = 9;
+constexpr auto runLength = std::chrono::milliseconds(200);
 constexpr std::uint64_t seed = 424242;
 
 // Everyday English words by length, as a learner's notebook holds them.
@@ -54,6 +59,31 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+double percentile(std::vector<double> values, double share)
+{
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
+    return values[at];
+}
+
+// CPU time of this thread, and how often the machine took the core away:
+// a puzzle that took long on the wall clock while the thread was put aside
+// waited, it did not work longer. Read once per run; reading the thread's
+// CPU clock per puzzle would cost more than a puzzle.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+long involuntarySwitches()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nivcsw;
+}
+
 struct Workload
 {
     const char* name;
@@ -61,51 +91,120 @@ struct Workload
     PuzzleSettings settings;
 };
 
-void measure(const Workload& w)
+// One puzzle as the game makes it: a generator for the puzzle, built from
+// the game's word list, and a stop check asked between attempts.
+struct GamePath
 {
-    PuzzleGenerator generator(w.words, w.settings);
-    RandomSource random(seed);
-    Puzzle puzzle;
+    explicit GamePath(const Workload& w) : workload(w) {}
+    void operator()(Puzzle& puzzle, RandomSource& random)
+    {
+        PuzzleGenerator generator(workload.words, workload.settings);
+        generator.generate(puzzle, random, {}, [] { return false; });
+    }
+    const Workload& workload;
+};
+
+// The generator built once, outside the clock: what the generator alone
+// can do, for comparison.
+struct Prebuilt
+{
+    explicit Prebuilt(const Workload& w) : generator(w.words, w.settings) {}
+    void operator()(Puzzle& puzzle, RandomSource& random) { generator.generate(puzzle, random); }
+    PuzzleGenerator generator;
+};
+
+struct Figures
+{
     std::vector<double> rates;
+    std::vector<double> cpuRates;
     std::vector<double> placedShares;
+    std::vector<double> wallMs; // every puzzle
     double slowestMs = 0;
+    double cpuMs = 0;
+    long switches = 0;
     long attempts = 0;
     long systematic = 0;
-    QStringList leftOut;
     long total = 0;
-    for (int run = 0; run < runs; ++run) {
-        long puzzles = 0;
-        long placed = 0;
-        long requested = 0;
-        const auto start = Clock::now();
-        auto now = start;
-        while (now - start < runLength) {
-            const auto before = Clock::now();
-            generator.generate(puzzle, random);
-            now = Clock::now();
-            slowestMs = std::max(slowestMs, std::chrono::duration<double, std::milli>(now - before).count());
-            ++puzzles;
-            attempts += puzzle.attempts;
-            systematic += puzzle.systematic ? 1 : 0;
-            placed += puzzle.words.size();
-            requested += puzzle.requested;
-            for (const QString& name : std::as_const(puzzle.leftOut)) {
-                if (!leftOut.contains(name))
-                    leftOut.append(name);
-            }
+    QStringList leftOut;
+};
+
+template <class Maker>
+void runOnce(Maker& make, RandomSource& random, Figures& f)
+{
+    Puzzle puzzle;
+    long puzzles = 0;
+    long placed = 0;
+    long requested = 0;
+    const long switchesStart = involuntarySwitches();
+    const double cpuStart = threadCpuMs();
+    const auto start = Clock::now();
+    auto now = start;
+    while (now - start < runLength) {
+        const auto before = now;
+        make(puzzle, random);
+        now = Clock::now();
+        const double ms = std::chrono::duration<double, std::milli>(now - before).count();
+        f.wallMs.push_back(ms);
+        f.slowestMs = std::max(f.slowestMs, ms);
+        ++puzzles;
+        f.attempts += puzzle.attempts;
+        f.systematic += puzzle.systematic ? 1 : 0;
+        placed += puzzle.words.size();
+        requested += puzzle.requested;
+        for (const QString& name : std::as_const(puzzle.leftOut)) {
+            if (!f.leftOut.contains(name))
+                f.leftOut.append(name);
         }
-        const double seconds = std::chrono::duration<double>(now - start).count();
-        rates.push_back(puzzles / seconds);
-        placedShares.push_back(100.0 * placed / std::max(1L, requested));
-        total += puzzles;
     }
-    std::printf("%s.puzzles_per_second: %.0f\n", w.name, median(rates));
-    std::printf("%s.placed_percent: %.1f\n", w.name, median(placedShares));
-    std::printf("%s.slowest_ms: %.3f\n", w.name, slowestMs);
-    std::printf("%s.puzzles: %ld\n", w.name, total);
-    std::printf("%s.random_attempts_mean: %.2f\n", w.name, double(attempts) / std::max(1L, total));
-    std::printf("%s.built_cell_by_cell_percent: %.1f\n", w.name, 100.0 * systematic / std::max(1L, total));
-    std::printf("%s.left_out: %s\n", w.name, leftOut.isEmpty() ? "none" : qPrintable(leftOut.join(QLatin1Char(','))));
+    const double seconds = std::chrono::duration<double>(now - start).count();
+    const double cpuMs = threadCpuMs() - cpuStart;
+    const double cpuSeconds = cpuMs / 1e3;
+    f.cpuMs += cpuMs;
+    f.switches += involuntarySwitches() - switchesStart;
+    f.rates.push_back(puzzles / seconds);
+    f.cpuRates.push_back(puzzles / std::max(cpuSeconds, 1e-9));
+    f.placedShares.push_back(100.0 * placed / std::max(1L, requested));
+    f.total += puzzles;
+}
+
+void print(const QString& prefix, const Figures& f)
+{
+    const QByteArray p = prefix.toUtf8();
+    std::printf("%s.puzzles_per_second: %.0f\n", p.constData(), median(f.rates));
+    std::printf("%s.cpu_puzzles_per_second: %.0f\n", p.constData(), median(f.cpuRates));
+    std::printf("%s.placed_percent: %.1f\n", p.constData(), median(f.placedShares));
+    std::printf("%s.p99_ms: %.4f\n", p.constData(), percentile(f.wallMs, 0.99));
+    std::printf("%s.p999_ms: %.4f\n", p.constData(), percentile(f.wallMs, 0.999));
+    std::printf("%s.slowest_ms: %.3f\n", p.constData(), f.slowestMs);
+    std::printf("%s.cpu_ms_per_puzzle: %.5f\n", p.constData(), f.cpuMs / std::max(1L, f.total));
+    std::printf("%s.core_taken_away: %ld\n", p.constData(), f.switches);
+    std::printf("%s.puzzles: %ld\n", p.constData(), f.total);
+    std::printf("%s.random_attempts_mean: %.2f\n", p.constData(), double(f.attempts) / std::max(1L, f.total));
+    std::printf("%s.built_cell_by_cell_percent: %.1f\n", p.constData(),
+                100.0 * f.systematic / std::max(1L, f.total));
+    std::printf("%s.left_out: %s\n", p.constData(),
+                f.leftOut.isEmpty() ? "none" : qPrintable(f.leftOut.join(QLatin1Char(','))));
+}
+
+// The game path and the prebuilt generator take turns run by run, so a busy
+// moment of the machine falls on both alike.
+void measure(const Workload& w)
+{
+    RandomSource gameRandom(seed);
+    RandomSource prebuiltRandom(seed);
+    GamePath game(w);
+    Prebuilt prebuilt(w);
+    Figures gameFigures;
+    Figures prebuiltFigures;
+    std::vector<double> ratios;
+    for (int run = 0; run < runs; ++run) {
+        runOnce(game, gameRandom, gameFigures);
+        runOnce(prebuilt, prebuiltRandom, prebuiltFigures);
+        ratios.push_back(prebuiltFigures.rates.back() / gameFigures.rates.back());
+    }
+    print(QLatin1String(w.name), gameFigures);
+    print(QLatin1String(w.name) + QStringLiteral(".prebuilt"), prebuiltFigures);
+    std::printf("%s.prebuilt_over_game_path.ratio: %.2f\n", w.name, median(ratios));
 }
 
 } // namespace
