@@ -7,6 +7,7 @@
 // puzzle on the wall clock is often the machine lending the core elsewhere.
 
 #include "games/vozizavev/PuzzleGenerator.h"
+#include "games/vozizavev/PuzzleWords.h"
 #include "store/RandomSource.h"
 #include "store/WordStruct.h"
 
@@ -91,17 +92,23 @@ struct Workload
     PuzzleSettings settings;
 };
 
-// One puzzle as the game makes it: a generator for the puzzle, built from
-// the game's word list, and a stop check asked between attempts.
+// One puzzle as the game makes it: a generator for the puzzle on the word
+// list the game prepared once for its words, and a stop check asked between
+// attempts.
 struct GamePath
 {
-    explicit GamePath(const Workload& w) : workload(w) {}
+    explicit GamePath(const Workload& w)
+        : workload(w)
+        , words(std::make_shared<PuzzleWords>(w.words, w.settings.clues))
+    {
+    }
     void operator()(Puzzle& puzzle, RandomSource& random)
     {
-        PuzzleGenerator generator(workload.words, workload.settings);
+        PuzzleGenerator generator(words, workload.settings);
         generator.generate(puzzle, random, {}, [] { return false; });
     }
     const Workload& workload;
+    std::shared_ptr<PuzzleWords> words;
 };
 
 // The generator built once, outside the clock: what the generator alone

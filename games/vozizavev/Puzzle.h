@@ -1,26 +1,20 @@
 #pragma once
 
 #include "games/vozizavev/GridGeometry.h"
+#include "games/vozizavev/PuzzleWords.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <array>
-
-// The texts of one word of the game word list as a puzzle uses them.
-struct PuzzleWordText
-{
-    QString name;  // upper case
-    QString speak; // pronunciation text ("" when the notebook has none)
-    QString title; // the letters that go into the grid
-    QString clue;
-};
+#include <memory>
 
 // One word hidden in the grid. Its first letter lies one step from the anchor
 // cell in its direction; the anchor itself is never part of the word.
 struct HiddenWord
 {
-    int source = -1;   // index in the game word list (and in Puzzle::texts)
+    int source = -1;   // index in the game word list
+    int text = -1;     // index in Puzzle::texts, for a puzzle made by hand
     int letters = 0;
     int anchorColumn = 0;
     int anchorRow = 0;
@@ -50,7 +44,10 @@ struct Puzzle
     // letterGrid[cellNumber], cells 1..columns x rows; ' ' while empty.
     std::array<char, vozizavev::maxCells + 1> letterGrid{};
     QVector<HiddenWord> words;
-    // Texts of every word of the game word list, by source index.
+    // The word list a built puzzle was drawn from, which holds the texts of
+    // its hidden words.
+    std::shared_ptr<const PuzzleWords> wordList;
+    // A puzzle made by hand (no word list) holds its texts here.
     QVector<PuzzleWordText> texts;
     // Names of the drawn words that could not be hidden, and why for each
     // ("too long for this grid", "no room left in the grid", "it has no
@@ -65,5 +62,8 @@ struct Puzzle
     bool systematic = false;
 
     char letter(int column, int row) const { return letterGrid[vozizavev::cellNumber(column, row, rows)]; }
-    const PuzzleWordText& text(const HiddenWord& word) const { return texts[word.source]; }
+    const PuzzleWordText& text(const HiddenWord& word) const
+    {
+        return wordList ? wordList->prepared(word.source).text : texts[word.text];
+    }
 };

@@ -1,6 +1,6 @@
 #include "games/vozizavev/PuzzleGenerator.h"
 
-#include "games/vozizavev/ClueText.h"
+#include "games/vozizavev/PuzzleWords.h"
 #include "store/RandomSource.h"
 #include "store/WordStruct.h"
 
@@ -143,58 +143,65 @@ constexpr auto firstFitting = [] {
 } // namespace
 
 PuzzleGenerator::PuzzleGenerator(const QVector<WordStruct>& gameWords, const PuzzleSettings& settings, Clock clock)
-    : m_settings(settings)
+    : PuzzleGenerator(std::make_shared<PuzzleWords>(gameWords, settings.clues), settings, std::move(clock))
+{
+}
+
+PuzzleGenerator::PuzzleGenerator(std::shared_ptr<PuzzleWords> words, const PuzzleSettings& settings, Clock clock)
+    : m_words(std::move(words))
+    , m_settings(settings)
     , m_clock(std::move(clock))
 {
     m_settings.columns = std::clamp(m_settings.columns, minLetters, maxLetters);
     m_settings.rows = std::clamp(m_settings.rows, minLetters, maxLetters);
-    const int columns = m_settings.columns;
-    const int rows = m_settings.rows;
-    m_count = std::min({static_cast<int>(gameWords.size()), std::max(0, m_settings.maxWords), maxHiddenWords});
-    m_texts.reserve(gameWords.size());
-    m_shapes.reserve(gameWords.size());
-    for (const WordStruct& word : gameWords) {
-        PuzzleWordText text;
-        text.name = word.name.toUpper();
-        text.speak = word.speak;
-        text.title = crossTitle(text.name);
-        text.clue = clueText(m_settings.clues, text.name, word.meaning, word.example);
-        Shape shape;
-        shape.first = static_cast<int>(m_letters.size());
-        shape.letters = static_cast<int>(text.title.size());
-        shape.fits = m_settings.titleFits(shape.letters);
-        // Titles hold A to Z only, so each letter is one byte.
-        for (const QChar c : std::as_const(text.title))
-            m_letters.push_back(static_cast<char>(c.unicode()));
-        m_shapes.push_back(shape);
-        m_texts.append(text);
-    }
-    m_pool.resize(gameWords.size());
+    const int total = m_words->size();
+    m_count = std::min({total, std::max(0, m_settings.maxWords), maxHiddenWords});
+    if (total <= shufflePoolLimit)
+        m_pool.resize(total);
+    m_reach = GridReach::of(m_settings);
+}
 
+std::shared_ptr<const PuzzleGenerator::GridReach> PuzzleGenerator::GridReach::of(const PuzzleSettings& settings)
+{
+    // The game makes a generator per puzzle on the same grid: the tables of
+    // the last grid are kept.
+    thread_local std::shared_ptr<const GridReach> last;
+    if (last && last->columns == settings.columns && last->rows == settings.rows && last->allowed == settings.allowed)
+        return last;
+    auto reach = std::make_shared<GridReach>();
+    const int columns = settings.columns;
+    const int rows = settings.rows;
+    reach->columns = columns;
+    reach->rows = rows;
+    reach->allowed = settings.allowed;
+    for (int letters = 0; letters <= maxLetters; ++letters)
+        reach->fitsByLength[letters] = settings.titleFits(letters);
     for (int d = 1; d <= directionCount; ++d) {
         const Step step = directionSteps[d];
-        m_cellSteps[d] = step.x * rows + step.y;
-        if (!m_settings.allowed[d])
+        reach->cellSteps[d] = step.x * rows + step.y;
+        if (!settings.allowed[d])
             continue;
         const auto bit = static_cast<DirectionMask>(1U << (d - 1));
         for (int letters = 1; letters < maxLetters; ++letters) {
             for (int x = 1; x <= columns; ++x) {
                 const int end = x + letters * step.x;
                 if (end >= 1 && end <= columns)
-                    m_columnReach[letters][x] |= bit;
+                    reach->columnReach[letters][x] |= bit;
             }
             for (int y = 1; y <= rows; ++y) {
                 const int end = y + letters * step.y;
                 if (end >= 1 && end <= rows)
-                    m_rowReach[letters][y] |= bit;
+                    reach->rowReach[letters][y] |= bit;
             }
         }
     }
+    last = reach;
+    return reach;
 }
 
 void PuzzleGenerator::drawWords(RandomSource& random)
 {
-    const int total = static_cast<int>(m_shapes.size());
+    const int total = m_words->size();
     if (total <= shufflePoolLimit) {
         int* pool = m_pool.data();
         std::iota(pool, pool + total, 0);
@@ -203,13 +210,22 @@ void PuzzleGenerator::drawWords(RandomSource& random)
             std::swap(pool[i], pool[k]);
             m_drawn[i] = pool[i];
         }
-        return;
+    } else {
+        for (int drawn = 0; drawn < m_count;) {
+            const int k = random.between(0, total - 1);
+            if (std::find(m_drawn.begin(), m_drawn.begin() + drawn, k) == m_drawn.begin() + drawn)
+                m_drawn[drawn++] = k;
+        }
     }
-    for (int drawn = 0; drawn < m_count;) {
-        const int k = random.between(0, total - 1);
-        if (std::find(m_drawn.begin(), m_drawn.begin() + drawn, k) == m_drawn.begin() + drawn)
-            m_drawn[drawn++] = k;
+    for (int i = 0; i < m_count; ++i) {
+        const PuzzleWords::Entry& entry = m_words->entry(m_drawn[i]);
+        Shape& shape = m_drawnShapes[i];
+        shape.first = entry.first;
+        shape.letters = entry.letters;
+        shape.fits = entry.letters <= maxLetters && m_reach->fitsByLength[entry.letters];
     }
+    // Preparing a word may have moved the letters.
+    m_letters = m_words->letters();
 }
 
 bool PuzzleGenerator::fitsAt(const Grid& grid, const Shape& shape, int column, int row, int direction,
@@ -221,9 +237,9 @@ bool PuzzleGenerator::fitsAt(const Grid& grid, const Shape& shape, int column, i
     const int endRow = row + letters * step.y;
     if (endColumn < 1 || endColumn > m_settings.columns || endRow < 1 || endRow > m_settings.rows)
         return false;
-    const int cellStep = m_cellSteps[direction];
+    const int cellStep = m_reach->cellSteps[direction];
     const char* cell = grid.data() + cellNumber(column, row, m_settings.rows);
-    const char* text = m_letters.data() + shape.first;
+    const char* text = m_letters + shape.first;
     int shared = 0;
     for (int i = 0; i < letters; ++i) {
         cell += cellStep;
@@ -239,9 +255,9 @@ bool PuzzleGenerator::fitsAt(const Grid& grid, const Shape& shape, int column, i
 
 void PuzzleGenerator::write(Grid& grid, const Shape& shape, const Placement& placement) const
 {
-    const int cellStep = m_cellSteps[placement.direction];
+    const int cellStep = m_reach->cellSteps[placement.direction];
     char* cell = grid.data() + cellNumber(placement.column, placement.row, m_settings.rows);
-    const char* text = m_letters.data() + shape.first;
+    const char* text = m_letters + shape.first;
     const char* const end = text + shape.letters;
     while (text != end) {
         cell += cellStep;
@@ -259,14 +275,14 @@ int PuzzleGenerator::placeRandomly(Grid& grid, Placements& placements, int& fitt
     fitting = 0;
     for (int i = 0; i < m_count; ++i) {
         placements[i] = Placement();
-        const Shape& shape = m_shapes[m_drawn[i]];
+        const Shape& shape = m_drawnShapes[i];
         if (!shape.fits)
             continue;
         ++fitting;
-        const char* text = m_letters.data() + shape.first;
+        const char* text = m_letters + shape.first;
         const int letters = shape.letters;
-        const auto& columnReach = m_columnReach[letters];
-        const auto& rowReach = m_rowReach[letters];
+        const auto& columnReach = m_reach->columnReach[letters];
+        const auto& rowReach = m_reach->rowReach[letters];
         for (int anchor = 0; anchor < maxAnchorsPerWord; ++anchor) {
             int x = 0;
             int y = 0;
@@ -293,7 +309,7 @@ int PuzzleGenerator::placeRandomly(Grid& grid, Placements& placements, int& fitt
             if (d == 0)
                 break;
             // The direction stays inside the grid; only crossings can fail.
-            if (roomFor(grid.data() + cellNumber(x, y, rows), m_cellSteps[d], text, letters)) {
+            if (roomFor(grid.data() + cellNumber(x, y, rows), m_reach->cellSteps[d], text, letters)) {
                 placements[i] = {x, y, d};
                 write(grid, shape, placements[i]);
                 ++placed;
@@ -308,10 +324,9 @@ int PuzzleGenerator::placeRandomly(Grid& grid, Placements& placements, int& fitt
     return placed;
 }
 
-bool PuzzleGenerator::placeSystematically(Grid& grid, int drawIndex, Placement& placement,
+bool PuzzleGenerator::placeSystematically(Grid& grid, const Shape& shape, Placement& placement,
                                           RandomSource& random) const
 {
-    const Shape& shape = m_shapes[m_drawn[drawIndex]];
     const int letters = shape.letters;
     // Most shared letters wins; a word lying wholly on letters of other words
     // is taken only when nothing else is left. Ties are broken at random so
@@ -398,6 +413,7 @@ void PuzzleGenerator::generate(Puzzle& puzzle, RandomSource& random, const Log& 
             std::copy(grid.begin() + 1, grid.begin() + 1 + cells, best.begin() + 1);
             std::copy(placements.begin(), placements.begin() + m_count, bestPlacements.begin());
             std::copy(m_drawn.begin(), m_drawn.begin() + m_count, m_bestDrawn.begin());
+            std::copy(m_drawnShapes.begin(), m_drawnShapes.begin() + m_count, m_bestShapes.begin());
         }
         if (placed == fitting)
             break;
@@ -408,22 +424,23 @@ void PuzzleGenerator::generate(Puzzle& puzzle, RandomSource& random, const Log& 
     }
 
     std::copy(m_bestDrawn.begin(), m_bestDrawn.begin() + m_count, m_drawn.begin());
+    std::copy(m_bestShapes.begin(), m_bestShapes.begin() + m_count, m_drawnShapes.begin());
     if (bestPlaced < bestFitting) {
         puzzle.systematic = true;
         // First the best random grid with its missing words added, then
         // whole grids built longest word first; the fullest one wins.
         for (int i = 0; i < m_count; ++i) {
-            if (m_shapes[m_drawn[i]].fits && bestPlacements[i].direction == 0
-                && placeSystematically(best, i, bestPlacements[i], random))
+            if (m_drawnShapes[i].fits && bestPlacements[i].direction == 0
+                && placeSystematically(best, m_drawnShapes[i], bestPlacements[i], random))
                 ++bestPlaced;
         }
         QVector<int> longestFirst;
         for (int i = 0; i < m_count; ++i) {
-            if (m_shapes[m_drawn[i]].fits)
+            if (m_drawnShapes[i].fits)
                 longestFirst.append(i);
         }
         std::stable_sort(longestFirst.begin(), longestFirst.end(), [this](int a, int b) {
-            return m_shapes[m_drawn[a]].letters > m_shapes[m_drawn[b]].letters;
+            return m_drawnShapes[a].letters > m_drawnShapes[b].letters;
         });
         const auto systematicDeadline = m_clock() + systematicBudget;
         for (int round = 0; round < maxSystematicRounds && bestPlaced < bestFitting; ++round) {
@@ -437,7 +454,7 @@ void PuzzleGenerator::generate(Puzzle& puzzle, RandomSource& random, const Log& 
             std::fill(placements.begin(), placements.begin() + m_count, Placement());
             int placed = 0;
             for (int i : std::as_const(longestFirst))
-                placed += placeSystematically(grid, i, placements[i], random) ? 1 : 0;
+                placed += placeSystematically(grid, m_drawnShapes[i], placements[i], random) ? 1 : 0;
             if (placed > bestPlaced) {
                 bestPlaced = placed;
                 std::copy(grid.begin() + 1, grid.begin() + 1 + cells, best.begin() + 1);
@@ -458,20 +475,21 @@ void PuzzleGenerator::generate(Puzzle& puzzle, RandomSource& random, const Log& 
         cell[k] = held == emptyCell ? drawn : held;
     }
 
-    if (!puzzle.texts.isSharedWith(m_texts))
-        puzzle.texts = m_texts;
     int hiddenCount = 0;
     for (int i = 0; i < m_count; ++i)
         hiddenCount += bestPlacements[i].direction != 0 ? 1 : 0;
     puzzle.words.resize(hiddenCount);
+    puzzle.texts.clear();
+    if (puzzle.wordList != m_words)
+        puzzle.wordList = m_words;
     HiddenWord* hidden = puzzle.words.data();
     for (int i = 0; i < m_count; ++i) {
         const Placement& at = bestPlacements[i];
+        const PuzzleWordText& word = m_words->entry(m_drawn[i]).text;
         if (at.direction == 0) {
-            const PuzzleWordText& word = std::as_const(m_texts)[m_drawn[i]];
-            const QString why = word.title.isEmpty()          ? QStringLiteral("it has no letters from A to Z")
-                : !m_shapes[m_drawn[i]].fits                   ? QStringLiteral("too long for this grid")
-                                                               : QStringLiteral("no room left in the grid");
+            const QString why = word.title.isEmpty() ? QStringLiteral("it has no letters from A to Z")
+                : !m_drawnShapes[i].fits            ? QStringLiteral("too long for this grid")
+                                                    : QStringLiteral("no room left in the grid");
             puzzle.leftOut.append(word.name);
             puzzle.leftOutWhy.append(why);
             if (log)
@@ -479,7 +497,7 @@ void PuzzleGenerator::generate(Puzzle& puzzle, RandomSource& random, const Log& 
             continue;
         }
         hidden->source = m_drawn[i];
-        hidden->letters = m_shapes[m_drawn[i]].letters;
+        hidden->letters = m_drawnShapes[i].letters;
         hidden->anchorColumn = at.column;
         hidden->anchorRow = at.row;
         hidden->direction = at.direction;

@@ -8,8 +8,10 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class PuzzleWords;
 class RandomSource;
 struct WordStruct;
 
@@ -38,6 +40,11 @@ public:
     // The machine's steady clock.
     static std::chrono::steady_clock::time_point machineTime() { return std::chrono::steady_clock::now(); }
 
+    // A generator on a prepared word list, which it shares: the game makes
+    // one generator per puzzle and the list once per word list.
+    PuzzleGenerator(std::shared_ptr<PuzzleWords> words, const PuzzleSettings& settings,
+                    Clock clock = &PuzzleGenerator::machineTime);
+    // A generator that prepares the list itself.
     PuzzleGenerator(const QVector<WordStruct>& gameWords, const PuzzleSettings& settings,
                     Clock clock = &PuzzleGenerator::machineTime);
 
@@ -60,37 +67,53 @@ private:
     // One bit per direction (bit d - 1 for direction d).
     using DirectionMask = std::uint8_t;
 
-    // A title as the grid takes it: its letters as bytes in m_letters.
+    // A drawn word's title as the grid takes it: its letters as bytes in the
+    // word list's letters.
     struct Shape
     {
-        int first = 0; // index of the first letter in m_letters
+        int first = 0; // index of the first letter in PuzzleWords::letters()
         int letters = 0;
         bool fits = false; // the title fits some allowed direction
     };
+    using Shapes = std::array<Shape, vozizavev::maxHiddenWords>;
 
     void drawWords(RandomSource& random);
     int placeRandomly(Grid& grid, Placements& placements, int& fitting, RandomSource& random, const Log& log,
                       int& logBudget) const;
-    bool placeSystematically(Grid& grid, int drawIndex, Placement& placement, RandomSource& random) const;
+    bool placeSystematically(Grid& grid, const Shape& shape, Placement& placement, RandomSource& random) const;
     bool fitsAt(const Grid& grid, const Shape& shape, int column, int row, int direction, int* crossings) const;
     void write(Grid& grid, const Shape& shape, const Placement& placement) const;
 
-    QVector<PuzzleWordText> m_texts;
-    std::vector<Shape> m_shapes; // by word index, like m_texts
-    std::vector<char> m_letters;
+    std::shared_ptr<PuzzleWords> m_words;
+    const char* m_letters = nullptr; // the list's letters, read after each draw
     PuzzleSettings m_settings;
     Clock m_clock;
     int m_count = 0;
-    // Cell number difference between two letters in direction d.
-    std::array<int, vozizavev::directionCount + 1> m_cellSteps{};
-    // For a title of n letters: the allowed directions that stay inside the
-    // grid from an anchor in column x (m_columnReach[n][x]) or row y
-    // (m_rowReach[n][y]); a direction fits when it is in both.
-    std::array<std::array<DirectionMask, vozizavev::maxLetters + 1>, vozizavev::maxLetters> m_columnReach{};
-    std::array<std::array<DirectionMask, vozizavev::maxLetters + 1>, vozizavev::maxLetters> m_rowReach{};
+    // What a grid allows, shared by the generators of one grid.
+    struct GridReach
+    {
+        int columns = 0;
+        int rows = 0;
+        std::array<bool, vozizavev::directionCount + 1> allowed{};
+        // Cell number difference between two letters in direction d.
+        std::array<int, vozizavev::directionCount + 1> cellSteps{};
+        // For a title of n letters: the allowed directions that stay inside
+        // the grid from an anchor in column x (columnReach[n][x]) or row y
+        // (rowReach[n][y]); a direction fits when it is in both.
+        std::array<std::array<DirectionMask, vozizavev::maxLetters + 1>, vozizavev::maxLetters> columnReach{};
+        std::array<std::array<DirectionMask, vozizavev::maxLetters + 1>, vozizavev::maxLetters> rowReach{};
+        // fitsByLength[n]: a title of n letters fits some allowed direction.
+        std::array<bool, vozizavev::maxLetters + 1> fitsByLength{};
+
+        // The tables of the settings' grid (settings clamped already).
+        static std::shared_ptr<const GridReach> of(const PuzzleSettings& settings);
+    };
+    std::shared_ptr<const GridReach> m_reach;
     std::vector<int> m_pool;
     Drawn m_drawn{}; // word indexes of the current draw
+    Shapes m_drawnShapes{}; // their titles, by draw position
     Drawn m_bestDrawn{};
+    Shapes m_bestShapes{};
     Placements m_placements{};
     Placements m_bestPlacements{};
 };

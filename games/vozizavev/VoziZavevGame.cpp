@@ -14,6 +14,7 @@
 #include "games/vozizavev/GridGeometry.h"
 #include "games/vozizavev/LetterGrid.h"
 #include "games/vozizavev/PuzzleGenerator.h"
+#include "games/vozizavev/PuzzleWords.h"
 #include "games/vozizavev/PuzzlePrinter.h"
 #include "games/vozizavev/VoziZavevLayout.h"
 #include "games/vozizavev/WrappedList.h"
@@ -316,7 +317,10 @@ bool VoziZavevGame::NewGame2()
     guarded("VoziZavevGame.NewGame2", [this, &finished] {
         setCreatingView(false);
         m_building = true;
-        PuzzleGenerator generator(m_gameWords, m_settings);
+        if (!m_puzzleWords || m_puzzleWords->clues() != m_settings.clues
+            || !m_puzzleWords->words().isSharedWith(m_gameWords))
+            m_puzzleWords = std::make_shared<PuzzleWords>(m_gameWords, m_settings.clues);
+        PuzzleGenerator generator(m_puzzleWords, m_settings);
         // Clues of an earlier puzzle must not stay behind an empty grid.
         m_round.clear();
         lstWords->clear();

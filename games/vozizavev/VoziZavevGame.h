@@ -16,6 +16,7 @@
 
 class GridDrag;
 class LetterGrid;
+class PuzzleWords;
 class QCheckBox;
 class QLabel;
 class QListWidget;
@@ -132,6 +133,9 @@ private:
     PuzzleSettings m_settings;
     // The words the puzzles are made from; New keeps playing these.
     QVector<WordStruct> m_gameWords;
+    // The game words as puzzles take them, made again only when the words or
+    // the kind of clue change.
+    std::shared_ptr<PuzzleWords> m_puzzleWords;
     int m_useHostList = 0;
     int m_startTimed = 0;
     Puzzle m_puzzle;

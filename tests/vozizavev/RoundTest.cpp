@@ -24,6 +24,7 @@ Puzzle threeWordPuzzle(QVector<WordStruct>& gameWords)
     for (const int source : {2, 0, 1}) {
         HiddenWord hidden;
         hidden.source = source;
+        hidden.text = source;
         hidden.letters = 3;
         hidden.direction = 3;
         puzzle.words.append(hidden);
