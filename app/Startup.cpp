@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/FirstPaint.h"
 #include "app/ShellServices.h"
 #include "app/SplashScreen.h"
 #include "app/core/DataHome.h"
@@ -40,6 +41,9 @@ void centreOnScreen(QWidget* window)
 }
 
 const QString openCaller = QStringLiteral("AccessADO.DataOpen");
+
+// The topics' word counts are still to be read.
+bool topicCountsPending = false;
 
 QString native(const QString& path)
 {
@@ -141,10 +145,21 @@ StartResult startProgram(SplashScreen*& splash)
     splash->show();
 
     loadDefaults();
-    loadTopics();
+    // Counting the words of every topic reads the whole notebook; the splash
+    // window does not need the counts, so they wait until it is drawn.
+    topicCountsPending = readTopicList() && mp.haveTopics;
+    new FirstPaint(splash, [] { finishStart(); });
     // A topic index from the settings that no longer fits the list starts
     // at the first topic.
     if (mp.currentTopic < 0 || mp.currentTopic >= mp.topics.size())
         mp.currentTopic = 0;
     return StartResult::Running;
+}
+
+void finishStart()
+{
+    if (!topicCountsPending)
+        return;
+    topicCountsPending = false;
+    countWordsPerTopic();
 }

@@ -65,10 +65,12 @@ int main(int argc, char* argv[])
             QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/glossaroo.svg")));
     };
     QObject::connect(splash, &SplashScreen::showNotebookRequested, [setIcon] {
+        finishStart();
         setIcon();
         showNotebookWindow();
     });
     QObject::connect(splash, &SplashScreen::showWizardRequested, [setIcon] {
+        finishStart();
         setIcon();
         showAddWordWizard();
     });

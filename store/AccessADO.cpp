@@ -129,8 +129,18 @@ QString databasePath()
     return notebookPath();
 }
 
+namespace {
+int closedConnections = 0;
+}
+
+int connectionSerial()
+{
+    return closedConnections;
+}
+
 void closeDatabase()
 {
+    ++closedConnections;
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
         if (db.isValid())

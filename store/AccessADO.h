@@ -54,6 +54,9 @@ bool notebookIsReadOnly();
 
 // Drops the connection (tests, before opening another notebook).
 void closeDatabase();
+// Changes each time the connection is dropped: what was read on one
+// connection may not hold for the next (another notebook, a restored one).
+int connectionSerial();
 
 DatabaseError databaseError(const QSqlError& error);
 

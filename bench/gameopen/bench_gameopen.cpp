@@ -1,7 +1,9 @@
 // What the learner waits for on a big notebook (30,000 words in 300 topics,
 // one topic of 1,000 words): each game, from the command that opens it until
 // the first frame that shows its board, on the 1,000-word topic and on all
-// topics, with how much the program grew; and the notebook window switching
+// topics, with how much the program grew (the notebook changed by another
+// program before each open, so the words are read anew; opened again on the
+// unchanged notebook as well); and the notebook window switching
 // to the 1,000-word topic until that is drawn. Medians of repeated rounds
 // (the first round warms up and is not counted), offscreen.
 #include "app/core/MainProgram.h"
@@ -27,6 +29,7 @@
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
+#include <sqlite3.h>
 #include <unistd.h>
 #include <vector>
 
@@ -177,32 +180,45 @@ int main(int argc, char* argv[])
         const char* sourceName;
         std::vector<double> ms;
         std::vector<double> growth;
+        std::vector<double> unchangedMs;
     };
     std::vector<Case> cases;
     for (const QString& game : gameNames()) {
-        cases.push_back({game, 1, "topic1000", {}, {}});
-        cases.push_back({game, 2, "all30000", {}, {}});
+        cases.push_back({game, 1, "topic1000", {}, {}, {}});
+        cases.push_back({game, 2, "all30000", {}, {}, {}});
     }
+    // Another program changing the notebook: a game opened after it must
+    // read its words anew. Each case opens once after a change and once more
+    // on the unchanged notebook.
+    sqlite3* writer = nullptr;
+    if (sqlite3_open(QFile::encodeName(db).constData(), &writer) != SQLITE_OK)
+        return 1;
     for (int round = 0; round <= rounds; ++round) {
         for (Case& c : cases) {
             mp.wordSource = c.source;
+            sqlite3_exec(writer, "UPDATE Words SET hotlist = hotlist WHERE wordnumber = 1", nullptr, nullptr, nullptr);
             const Opened opened = openGame(c.game);
-            if (opened.ms < 0) {
+            const Opened again = openGame(c.game);
+            if (opened.ms < 0 || again.ms < 0) {
                 std::fprintf(stderr, "%s did not show its board\n", qPrintable(c.game));
                 return 1;
             }
             if (round > 0) {
                 c.ms.push_back(opened.ms);
                 c.growth.push_back(opened.growthMb);
+                c.unchangedMs.push_back(again.ms);
             }
         }
     }
+    sqlite3_close(writer);
     for (const Case& c : cases) {
         const QByteArray name = c.game.toUtf8();
         std::printf("open.%s.%s.median_ms: %.1f\n", name.constData(), c.sourceName, median(c.ms));
         std::printf("open.%s.%s.slowest_ms: %.1f\n", name.constData(), c.sourceName,
                     *std::max_element(c.ms.begin(), c.ms.end()));
         std::printf("open.%s.%s.memory_growth_mb: %.1f\n", name.constData(), c.sourceName, median(c.growth));
+        std::printf("open.%s.%s.unchanged_notebook.median_ms: %.1f\n", name.constData(), c.sourceName,
+                    median(c.unchangedMs));
     }
 
     // The notebook window switching from a 100-word topic to the 1,000-word

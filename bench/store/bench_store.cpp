@@ -68,7 +68,8 @@ void print(const char* name, double value)
 // The program's read and its plain anchor, alternated round by round (which
 // one goes first alternates too); prints both medians and the median of the
 // per-round ratios. Returns the program's median.
-double compare(const char* name, const std::function<void()>& program, const std::function<void()>& anchor)
+double compare(const char* name, const std::function<void()>& program, const std::function<void()>& anchor,
+               const std::function<void()>& beforeProgram = {})
 {
     program(); // both start with a warm cache
     anchor();
@@ -76,6 +77,8 @@ double compare(const char* name, const std::function<void()>& program, const std
     for (int i = 0; i < runs; ++i) {
         double p = 0;
         double a = 0;
+        if (beforeProgram)
+            beforeProgram();
         if (i % 2 == 0) {
             p = timeMs(program);
             a = timeMs(anchor);
@@ -205,21 +208,39 @@ int main(int argc, char* argv[])
     });
 
     // A game on every topic: the anchor reads every row once, in table order,
-    // as a game that shuffles its words needs them.
-    compare("loadGameWords_all", [] { loadGameWords(2); }, [&] {
-        plainRead(plain,
-                  "SELECT topic, name, speak, wordtype, wordnumber, meaning, example, userExample, hotlist, pict "
-                  "FROM Words",
-                  nullptr, 10);
-    });
+    // as a game that shuffles its words needs them. The game words are kept
+    // while the notebook is unchanged, so another connection changes it
+    // before each timed read (outside the clock); the kept list comes after.
+    sqlite3* writer = nullptr;
+    sqlite3_open(QFile::encodeName(db).constData(), &writer);
+    const auto changeNotebook = [writer] {
+        sqlite3_exec(writer, "UPDATE Words SET hotlist = hotlist WHERE wordnumber = 1", nullptr, nullptr, nullptr);
+    };
+    compare(
+        "loadGameWords_all",
+        [] { loadGameWords(2); },
+        [&] {
+            plainRead(plain,
+                      "SELECT topic, name, speak, wordtype, wordnumber, meaning, example, userExample, hotlist, pict "
+                      "FROM Words",
+                      nullptr, 10);
+        },
+        changeNotebook);
     loadTopics();
     mp.currentTopic = 0;
-    compare("loadGameWords_topic1000", [] { loadGameWords(1); }, [&] {
-        plainRead(plain,
-                  "SELECT topic, name, speak, wordtype, wordnumber, meaning, example, userExample, hotlist, pict "
-                  "FROM Words WHERE topic = ?",
-                  bigTopic.constData(), 10);
-    });
+    compare(
+        "loadGameWords_topic1000",
+        [] { loadGameWords(1); },
+        [&] {
+            plainRead(plain,
+                      "SELECT topic, name, speak, wordtype, wordnumber, meaning, example, userExample, hotlist, pict "
+                      "FROM Words WHERE topic = ?",
+                      bigTopic.constData(), 10);
+        },
+        changeNotebook);
+    loadGameWords(2);
+    print("loadGameWords_all_unchanged.median_ms", medianMs([] { loadGameWords(2); }));
+    sqlite3_close(writer);
 
     // Saving one word of the big topic (the row is opened first, as the
     // Detail tab does when the word is unlocked).

@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
+#include <numeric>
 #include <exception>
 
 namespace {
@@ -232,38 +234,50 @@ void picBlankGame::setUpWord()
 
 bool picBlankGame::chooseWord()
 {
-    QVector<int> candidates;
-    bool anyUsable = false;
-    for (int i = 0; i < m_words.size(); ++i) {
-        const WordProblem problem = PicBlankPuzzle::check(m_words[i]);
-        if (problem == WordProblem::NoLetters)
-            continue;
-        candidates.append(i);
-        anyUsable = anyUsable || problem == WordProblem::None;
-    }
-    if (candidates.isEmpty() || !anyUsable) {
-        showMessage(candidates.isEmpty()
-                        ? QStringLiteral("There are no words to make a PicBlank game from!")
-                        : QStringLiteral("None of the words appears in its own example, so there is no word to make a PicBlank game from!"),
-                    PromptIcon::Information, PromptButtons::Ok, this);
-        close();
-        return false;
-    }
-
+    // Words are checked as they are drawn, not all before the first draw: on
+    // a notebook of many thousand words that would keep the learner waiting.
+    // A word without letters to guess is passed over as if it were not in
+    // the list.
+    QVector<int> candidates(m_words.size());
+    std::iota(candidates.begin(), candidates.end(), 0);
+    bool anyWithLetters = false;
     // Each word is offered at most once, so the question below can only be
     // asked as often as there are words that do not fit.
     while (!candidates.isEmpty()) {
         const int pick = processRandom().between(0, static_cast<int>(candidates.size()) - 1);
         const WordStruct& word = m_words[candidates.takeAt(pick)];
-        if (m_puzzle.setUp(word) == WordProblem::None)
+        const WordProblem problem = PicBlankPuzzle::check(word);
+        if (problem == WordProblem::NoLetters)
+            continue;
+        if (problem == WordProblem::None && m_puzzle.setUp(word) == WordProblem::None)
             return true;
+        if (!anyWithLetters) {
+            // The first word drawn that has letters but cannot be played:
+            // with no playable word anywhere there is nothing to try again.
+            anyWithLetters = true;
+            const bool anyPlayable = std::any_of(candidates.cbegin(), candidates.cend(), [this](int i) {
+                return PicBlankPuzzle::check(m_words[i]) == WordProblem::None;
+            });
+            if (!anyPlayable) {
+                showMessage(QStringLiteral("None of the words appears in its own example, so there is no word to make a PicBlank game from!"),
+                            PromptIcon::Information, PromptButtons::Ok, this);
+                close();
+                return false;
+            }
+        }
+        m_puzzle.setUp(word);
         const PromptAnswer again = showMessage(
             QStringLiteral("The example '") + m_puzzle.exampleWithSpaces() + QStringLiteral("' does not contain the word '")
                 + m_puzzle.storedWord() + QStringLiteral("'!\nTry again?"),
             PromptIcon::None, PromptButtons::YesNo, this);
-        if (again != PromptAnswer::Yes)
-            break;
+        if (again != PromptAnswer::Yes) {
+            close();
+            return false;
+        }
     }
+    if (!anyWithLetters)
+        showMessage(QStringLiteral("There are no words to make a PicBlank game from!"), PromptIcon::Information,
+                    PromptButtons::Ok, this);
     close();
     return false;
 }

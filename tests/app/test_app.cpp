@@ -440,7 +440,8 @@ void TestApp::startupShowsSplashAndLoadsTopics()
     const MainProgram& mp = mainProgram();
     QVERIFY(mp.databaseOpened);
     QCOMPARE(mp.topics.size(), 4);
-    QCOMPARE(mp.topics[0].title(), QStringLiteral("Children's Games (2)"));
+    // The counts follow once the splash window is drawn.
+    QTRY_COMPARE(mp.topics[0].title(), QStringLiteral("Children's Games (2)"));
     QCOMPARE(mp.currentTopic, 0); // 40 does not fit the list
     QCOMPARE(folder.rows(QStringLiteral("SELECT COUNT(*) FROM Words WHERE name = 'newword'")), QStringList{"0"});
     QVERIFY(prompts.messages().isEmpty());

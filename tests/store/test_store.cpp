@@ -90,6 +90,7 @@ private Q_SLOTS:
 
     void hotlist();
     void gameWordSources();
+    void gameWordsFollowChanges();
 
     void refusedWritesAreReported_data();
     void refusedWritesAreReported();
@@ -569,29 +570,67 @@ void TestStore::gameWordSources()
 {
     TestProgramFolder folder;
     selectTopic(QStringLiteral("Drink"));
+    // The games draw at random, so a source is a set of words, in no order.
     const auto names = [](const QVector<WordStruct>& words) {
         QStringList list;
         for (const WordStruct& w : words)
             list.append(w.name);
+        list.sort();
         return list;
     };
     auto words = loadGameWords(0);
     QVERIFY(words);
-    QCOMPARE(names(*words), (QStringList{"apple", "hide-and-seek", "Tea", "tea"}));
+    QCOMPARE(names(*words), (QStringList{"Tea", "apple", "hide-and-seek", "tea"}));
     words = loadGameWords(1);
     QVERIFY(words);
     QCOMPARE(names(*words), (QStringList{"colonel", "tea"}));
-    QCOMPARE(words->at(0).speak, QStringLiteral("kernel"));
-    QVERIFY(words->at(0).note.isEmpty());
+    const auto colonel = std::find_if(words->cbegin(), words->cend(), [](const WordStruct& w) { return w.name == "colonel"; });
+    QCOMPARE(colonel->speak, QStringLiteral("kernel"));
+    QVERIFY(colonel->note.isEmpty());
     words = loadGameWords(2);
     QVERIFY(words);
     QCOMPARE(words->size(), 10);
-    QCOMPARE(words->first().name, QStringLiteral("apple"));
+    QVERIFY(names(*words).contains(QStringLiteral("apple")));
 
     QVERIFY(folder.exec(QStringLiteral("UPDATE Words SET hotlist = 0")));
     words = loadGameWords(0);
     QVERIFY(words);
     QVERIFY(words->isEmpty());
+}
+
+// A game coming back to its words gets the list it had while the notebook
+// is unchanged, and a fresh one after any change: by this program, by
+// another program, or another notebook opened.
+void TestStore::gameWordsFollowChanges()
+{
+    TestProgramFolder folder;
+    selectTopic(QStringLiteral("Drink"));
+    const auto first = loadGameWords(2);
+    QVERIFY(first);
+    const auto again = loadGameWords(2);
+    QVERIFY(again && again->isSharedWith(*first));
+    QCOMPARE(loadGameWords(1)->size(), 2); // another source is read anew
+
+    // This program puts a word of the topic on the hotlist, or takes it off.
+    const auto hotlist = loadGameWords(0);
+    QVERIFY(hotlist);
+    QVERIFY(!mainProgram().words.isEmpty());
+    const bool wasOn = mainProgram().words[0].HotList == 1;
+    QVERIFY(updateHotlistFlag(0, wasOn ? 0 : 1));
+    QCOMPARE(loadGameWords(0)->size(), hotlist->size() + (wasOn ? -1 : 1));
+
+    // Another program renames a word.
+    QVERIFY(folder.exec(QStringLiteral("UPDATE Words SET name = 'cocoa' WHERE name = 'colonel'")));
+    const auto topic = loadGameWords(1);
+    QVERIFY(topic);
+    QVERIFY(std::any_of(topic->cbegin(), topic->cend(), [](const WordStruct& w) { return w.name == "cocoa"; }));
+
+    // The same notebook opened again is read again.
+    const auto before = loadGameWords(2);
+    QVERIFY(DataOpen());
+    const auto after = loadGameWords(2);
+    QVERIFY(after && !after->isSharedWith(*before));
+    QCOMPARE(*after, *before);
 }
 
 void TestStore::refusedWritesAreReported_data()
