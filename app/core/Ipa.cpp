@@ -1,6 +1,7 @@
 #include "app/core/Ipa.h"
 
 #include <QByteArray>
+#include <QLibrary>
 #include <QMutex>
 #include <QStringList>
 
@@ -18,12 +19,28 @@ bool initialised = false;
 bool usable = false;
 QByteArray currentVoice;
 
+// The library is loaded when first needed (in the background at start-up),
+// not with the program: it brings some twenty sound libraries along, which
+// the splash window would otherwise wait for.
+using Initialize = decltype(&espeak_Initialize);
+using SetVoiceByName = decltype(&espeak_SetVoiceByName);
+using TextToPhonemes = decltype(&espeak_TextToPhonemes);
+Initialize initialize = nullptr;
+SetVoiceByName setVoiceByName = nullptr;
+TextToPhonemes textToPhonemes = nullptr;
+
 bool ensureLibrary()
 {
     if (!initialised) {
         initialised = true;
+        QLibrary library(QStringLiteral("espeak-ng"), 1);
+        initialize = reinterpret_cast<Initialize>(library.resolve("espeak_Initialize"));
+        setVoiceByName = reinterpret_cast<SetVoiceByName>(library.resolve("espeak_SetVoiceByName"));
+        textToPhonemes = reinterpret_cast<TextToPhonemes>(library.resolve("espeak_TextToPhonemes"));
         // Synchronous output with no sound device: only phonemes are wanted.
-        usable = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT) > 0;
+        // The library stays loaded for the whole run.
+        usable = initialize && setVoiceByName && textToPhonemes
+            && initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT) > 0;
     }
     return usable;
 }
@@ -34,7 +51,7 @@ bool useVoice(const QByteArray& name)
         return true;
     // Asking for phonemes with no voice set crashes the library, so nothing
     // is asked unless this succeeds.
-    if (espeak_SetVoiceByName(name.constData()) != EE_OK) {
+    if (setVoiceByName(name.constData()) != EE_OK) {
         currentVoice.clear();
         return false;
     }
@@ -63,7 +80,7 @@ QString Ipa::transcribe(const QString& text, Accent accent)
     const void* rest = utf8.constData();
     // One call per clause; the library moves rest on and sets it to null at the end.
     while (rest) {
-        const char* phonemes = espeak_TextToPhonemes(&rest, espeakCHARS_UTF8, espeakPHONEMES_IPA);
+        const char* phonemes = textToPhonemes(&rest, espeakCHARS_UTF8, espeakPHONEMES_IPA);
         const QString clause = QString::fromUtf8(phonemes).trimmed();
         if (!clause.isEmpty())
             clauses.append(clause);

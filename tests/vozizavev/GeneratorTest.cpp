@@ -3,6 +3,7 @@
 #include "games/vozizavev/ClueText.h"
 #include "games/vozizavev/LetterGrid.h"
 #include "games/vozizavev/PuzzleGenerator.h"
+#include "games/vozizavev/PuzzleWords.h"
 #include "store/RandomSource.h"
 #include "store/WordStruct.h"
 
@@ -508,4 +509,55 @@ void GeneratorTest::timeBudgetsReadTheGivenClock()
     QCOMPARE(puzzle.outcome, Puzzle::Outcome::Built);
     QCOMPARE(puzzle.attempts, attempts);
     QVERIFY(puzzle.systematic);
+}
+
+void GeneratorTest::sharedWordListGivesTheSamePuzzles_data()
+{
+    QTest::addColumn<int>("wordCount");
+    QTest::newRow("a short list, shuffled") << 40;
+    QTest::newRow("a long list, drawn") << 3000;
+}
+
+// The game makes a generator per puzzle on a word list prepared once, and
+// may change the grid between puzzles; the puzzles are the ones a single
+// generator per grid would make, word texts and all.
+void GeneratorTest::sharedWordListGivesTheSamePuzzles()
+{
+    QFETCH(int, wordCount);
+    QStringList names;
+    for (int i = 0; i < wordCount; ++i)
+        names.append(crowdedWords[i % crowdedWords.size()].left(4 + i % 6) + QString(QChar(u'a' + i % 26)));
+    QVector<WordStruct> words = wordsNamed(names);
+    for (WordStruct& w : words)
+        w.meaning = QStringLiteral("the meaning of ") + w.name;
+    PuzzleSettings small;
+    small.columns = small.rows = 12;
+    small.maxWords = 10;
+    small.clues = ClueKind::Meaning;
+    PuzzleSettings large = small;
+    large.columns = large.rows = 20;
+    large.maxWords = 20;
+
+    PuzzleGenerator smallOnce(words, small);
+    PuzzleGenerator largeOnce(words, large);
+    const auto shared = std::make_shared<PuzzleWords>(words, ClueKind::Meaning);
+    RandomSource once(99);
+    RandomSource perPuzzle(99);
+    for (int n = 0; n < 30; ++n) {
+        const PuzzleSettings& settings = n % 3 == 2 ? large : small;
+        Puzzle expected;
+        (n % 3 == 2 ? largeOnce : smallOnce).generate(expected, once);
+        Puzzle actual;
+        PuzzleGenerator(shared, settings).generate(actual, perPuzzle);
+        QCOMPARE(actual.letterGrid, expected.letterGrid);
+        QCOMPARE(actual.words.size(), expected.words.size());
+        QCOMPARE(actual.leftOut, expected.leftOut);
+        for (int k = 0; k < actual.words.size(); ++k) {
+            const HiddenWord& word = actual.words[k];
+            QCOMPARE(word.source, expected.words[k].source);
+            QCOMPARE(actual.text(word).clue, expected.text(expected.words[k]).clue);
+            QCOMPARE(lettersInGrid(actual, word), actual.text(word).title);
+            QCOMPARE(actual.text(word).name, words[word.source].name.toUpper());
+        }
+    }
 }

@@ -29,4 +29,6 @@ private Q_SLOTS:
     void oneSeedGivesOnePuzzleOnAnyMachine();
     void timeBudgetsReadTheGivenClock_data();
     void timeBudgetsReadTheGivenClock();
+    void sharedWordListGivesTheSamePuzzles_data();
+    void sharedWordListGivesTheSamePuzzles();
 };
