@@ -23,7 +23,22 @@ IpaLabel::IpaLabel(QLineEdit* word, QLineEdit* pronunciation, QWidget* parent)
 
 void IpaLabel::refresh()
 {
+    // A hidden label (the Detail tab behind the Summary tab) catches up when
+    // it is shown: transcribing waits for the IPA library, which is still
+    // loading in the background while the notebook window opens.
+    if (!isVisible()) {
+        m_stale = true;
+        return;
+    }
+    m_stale = false;
     const QString spelling = m_pronunciation ? m_pronunciation->text().trimmed() : QString();
     const QString text = spelling.isEmpty() ? m_word->text() : spelling;
     setText(Ipa::shown(text, SpeechSettings::current().accent));
+}
+
+void IpaLabel::showEvent(QShowEvent* event)
+{
+    QLabel::showEvent(event);
+    if (m_stale)
+        refresh();
 }

@@ -16,7 +16,12 @@ public:
 
     void refresh();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QLineEdit* m_word;
     QLineEdit* m_pronunciation;
+    // The text waits for the label to be shown.
+    bool m_stale = false;
 };
