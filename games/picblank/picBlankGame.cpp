@@ -245,7 +245,7 @@ bool picBlankGame::chooseWord()
     // asked as often as there are words that do not fit.
     while (!candidates.isEmpty()) {
         const int pick = processRandom().between(0, static_cast<int>(candidates.size()) - 1);
-        const WordStruct& word = m_words[candidates.takeAt(pick)];
+        const WordStruct& word = m_words.at(candidates.takeAt(pick));
         const WordProblem problem = PicBlankPuzzle::check(word);
         if (problem == WordProblem::NoLetters)
             continue;
@@ -256,7 +256,7 @@ bool picBlankGame::chooseWord()
             // with no playable word anywhere there is nothing to try again.
             anyWithLetters = true;
             const bool anyPlayable = std::any_of(candidates.cbegin(), candidates.cend(), [this](int i) {
-                return PicBlankPuzzle::check(m_words[i]) == WordProblem::None;
+                return PicBlankPuzzle::check(m_words.at(i)) == WordProblem::None;
             });
             if (!anyPlayable) {
                 showMessage(QStringLiteral("None of the words appears in its own example, so there is no word to make a PicBlank game from!"),

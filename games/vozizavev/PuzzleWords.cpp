@@ -14,7 +14,8 @@ const PuzzleWords::Entry& PuzzleWords::entry(int index)
     int& slot = m_slots[static_cast<std::size_t>(index)];
     if (slot >= 0)
         return m_entries[static_cast<std::size_t>(slot)];
-    const WordStruct& word = m_words[index];
+    // Read only: a write access would copy the whole list it shares with the game.
+    const WordStruct& word = m_words.at(index);
     Entry entry;
     entry.text.name = word.name.toUpper();
     entry.text.speak = word.speak;
