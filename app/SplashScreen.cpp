@@ -1,8 +1,10 @@
 #include "app/SplashScreen.h"
 
+#include "app/FirstPaint.h"
 #include "app/ShellServices.h"
 #include "app/core/MainProgram.h"
 #include "app/core/ProgramFolder.h"
+#include "notebook/Notebook.h"
 #include "store/AccessADO.h"
 
 #include <QAction>
@@ -144,10 +146,17 @@ void SplashScreen::dismiss()
     MainProgram& mp = mainProgram();
     if (mp.firstDismiss) {
         mp.firstDismiss = false;
-        // The notebook first, so that the help pages open in front of it.
+        // The notebook first, so that the help pages open in front of it;
+        // they wait until the notebook window is drawn, so the learner is
+        // not kept waiting for the notebook by the help pages.
         Q_EMIT showNotebookRequested();
-        if (mp.openHelpAtStartup == 1)
-            showHelp();
+        if (mp.openHelpAtStartup == 1) {
+            QWidget* notebook = notebookWindow();
+            if (notebook && notebook->isVisible())
+                new FirstPaint(notebook, [] { showHelp(); });
+            else
+                showHelp();
+        }
     }
     hide();
 }
