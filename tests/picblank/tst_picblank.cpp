@@ -965,7 +965,7 @@ void TestPicBlank::noPlayableWordClosesWithMessage()
 
 void TestPicBlank::exampleWithoutWordAsksToTryAgain()
 {
-    // Hotlist order is by name: "run" (0) before "walk" (1). Find a seed
+    // The game words come in notebook order: "run" (0) before "walk" (1). Find a seed
     // whose first draw is "walk", whose example does not contain it.
     std::uint64_t seed = 1;
     for (;; ++seed) {
