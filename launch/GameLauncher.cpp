@@ -173,6 +173,13 @@ void startDefaultGame(QWidget* parent)
     showGameWindow(mp.defaultGame, false);
 }
 
+void startDefaultGameOnDueWords(QWidget*)
+{
+    MainProgram& mp = mainProgram();
+    mp.wordSource = dueWordSource;
+    showGameWindow(mp.defaultGame, false);
+}
+
 void chooseGame(const QString& gameName, QWidget* parent)
 {
     gameLauncher().setDefaultGame(gameName);

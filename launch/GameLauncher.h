@@ -84,6 +84,10 @@ QStringList gameNames();
 // Starts the default game: through the game start dialog when
 // ShowStartDialog is set (modal), otherwise directly (not modal).
 void startDefaultGame(QWidget* parent);
+// Plays the default game on the words due for review (the word source stays
+// "Words due for review" for the games that follow, as the start dialog's
+// choice does).
+void startDefaultGameOnDueWords(QWidget* parent);
 
 // Makes gameName the default game and starts it.
 void chooseGame(const QString& gameName, QWidget* parent);

@@ -22,11 +22,12 @@ GameStartDialog::GameStartDialog(QWidget* parent)
     Label1->setObjectName(QStringLiteral("Label1"));
 
     useWordsFromGroup = new QButtonGroup(this);
-    const QString captions[3] = {QStringLiteral("Hotlist"), QStringLiteral("Current Topic"),
-                                 QStringLiteral("Let Pip choose from all Topics")};
+    const QString captions[4] = {QStringLiteral("Hotlist"), QStringLiteral("Current Topic"),
+                                 QStringLiteral("Let Pip choose from all Topics"),
+                                 QStringLiteral("Words due for review")};
     auto* options = new QVBoxLayout;
     options->setContentsMargins(16, 0, 0, 0);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         UseWordsFrom[i] = new QRadioButton(captions[i], this);
         UseWordsFrom[i]->setObjectName(QStringLiteral("UseWordsFrom%1").arg(i));
         useWordsFromGroup->addButton(UseWordsFrom[i], i);
@@ -68,9 +69,9 @@ void GameStartDialog::Form_Load()
 
     // Read in this order; selecting one clears the others, so the last set
     // flag wins, and with none set no option is selected.
-    const bool flags[3] = {readFlag(setting::useHostList), readFlag(setting::useTopic),
-                           readFlag(setting::useRandom)};
-    for (int i = 0; i < 3; ++i) {
+    const bool flags[4] = {readFlag(setting::useHostList), readFlag(setting::useTopic),
+                           readFlag(setting::useRandom), readFlag(setting::useDue)};
+    for (int i = 0; i < 4; ++i) {
         if (flags[i])
             UseWordsFrom[i]->setChecked(true);
     }
@@ -79,8 +80,10 @@ void GameStartDialog::Form_Load()
 void GameStartDialog::OKButton_Click()
 {
     MainProgram& mp = mainProgram();
-    mp.wordSource = wordSourceCode(UseWordsFrom[1]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
-                                   UseWordsFrom[2]->isChecked() ? 1 : 0);
+    mp.wordSource = UseWordsFrom[3]->isChecked()
+        ? dueWordSource
+        : wordSourceCode(UseWordsFrom[1]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
+                         UseWordsFrom[2]->isChecked() ? 1 : 0);
     accept();
     showGameWindow(mp.defaultGame, true);
 }

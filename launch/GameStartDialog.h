@@ -30,7 +30,7 @@ private:
     void Form_Load();
 
     QLabel* Label1 = nullptr;
-    QRadioButton* UseWordsFrom[3] = {};
+    QRadioButton* UseWordsFrom[4] = {};
     QButtonGroup* useWordsFromGroup = nullptr;
     QPushButton* OKButton = nullptr;
     QPushButton* GameOptionsButton = nullptr;

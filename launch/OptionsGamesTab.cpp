@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -37,11 +38,11 @@ OptionsGamesTab::OptionsGamesTab(QWidget* parent)
 
     auto* sourceLabel = makeLabel(QStringLiteral("Use Words From:"), this, "Label1");
     useWordsFromGroup = new QButtonGroup(this);
-    const QString captions[3] = {QStringLiteral("Hotlist"), QStringLiteral("Current Topic"),
-                                 QStringLiteral("Random from all Topics")};
+    const QString captions[4] = {QStringLiteral("Hotlist"), QStringLiteral("Current Topic"),
+                                 QStringLiteral("Random from all Topics"), QStringLiteral("Words due for review")};
     auto* sources = new QVBoxLayout;
     sources->addWidget(sourceLabel);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         UseWordsFrom[i] = new QRadioButton(captions[i], this);
         UseWordsFrom[i]->setObjectName(QStringLiteral("UseWordsFrom%1").arg(i));
         useWordsFromGroup->addButton(UseWordsFrom[i], i);
@@ -53,6 +54,19 @@ OptionsGamesTab::OptionsGamesTab(QWidget* parent)
     ShowStartDialog = named(new QCheckBox(QStringLiteral("Show Game Statup Dialog"), this), "ShowStartDialog");
     auto* startColumn = new QVBoxLayout;
     startColumn->addWidget(ShowStartDialog);
+    desiredRetention = named(new QSpinBox(this), "desiredRetention");
+    desiredRetention->setRange(static_cast<int>(setting::desiredRetention.low),
+                               static_cast<int>(setting::desiredRetention.high));
+    desiredRetention->setSuffix(QStringLiteral(" %"));
+    desiredRetention->setToolTip(
+        QStringLiteral("how sure you want to be that you still know a word when it comes back for review"));
+    auto* retentionRow = new QHBoxLayout;
+    auto* retentionLabel = makeLabel(QStringLiteral("Desired retention:"), this, "desiredRetentionLabel");
+    retentionLabel->setBuddy(desiredRetention);
+    retentionRow->addWidget(retentionLabel);
+    retentionRow->addWidget(desiredRetention);
+    retentionRow->addStretch();
+    startColumn->addLayout(retentionRow);
     startColumn->addStretch();
     auto* top = new QHBoxLayout;
     top->addLayout(sources);
@@ -104,9 +118,10 @@ void OptionsGamesTab::load(const QString& defaultGame)
     // gives that control its default; the rest still load, so a stray value
     // never costs the learner the other settings (or the score) on Apply.
     ShowStartDialog->setChecked(readFlag(setting::showStartDialog));
-    const bool sources[3] = {readFlag(setting::useHostList), readFlag(setting::useTopic),
-                             readFlag(setting::useRandom)};
-    for (int i = 0; i < 3; ++i) {
+    const bool sources[4] = {readFlag(setting::useHostList), readFlag(setting::useTopic),
+                             readFlag(setting::useRandom), readFlag(setting::useDue)};
+    desiredRetention->setValue(readNumber(setting::desiredRetention));
+    for (int i = 0; i < 4; ++i) {
         if (sources[i])
             UseWordsFrom[i]->setChecked(true);
     }
@@ -127,8 +142,11 @@ void OptionsGamesTab::save(SettingsBatch& batch)
     batch.setFlag(setting::useHostList, UseWordsFrom[0]->isChecked());
     batch.setFlag(setting::useTopic, UseWordsFrom[1]->isChecked());
     batch.setFlag(setting::useRandom, UseWordsFrom[2]->isChecked());
-    mp.wordSource = wordSourceCode(flagText(setting::useTopic, UseWordsFrom[1]->isChecked()),
-                                   UseWordsFrom[2]->isChecked() ? 1 : 0);
+    batch.setFlag(setting::useDue, UseWordsFrom[3]->isChecked());
+    batch.setNumber(setting::desiredRetention, desiredRetention->value());
+    mp.wordSource = UseWordsFrom[3]->isChecked()
+        ? dueWordSource
+        : wordSourceCode(flagText(setting::useTopic, UseWordsFrom[1]->isChecked()), UseWordsFrom[2]->isChecked() ? 1 : 0);
     VoziZavevFrame->save(batch);
     MemoryFrame->save(batch);
     PicBlankFrame->save(batch);

@@ -8,6 +8,7 @@ class PicBlankOptionsFrame;
 class QButtonGroup;
 class QCheckBox;
 class QRadioButton;
+class QSpinBox;
 class QStackedWidget;
 class QToolBar;
 class QToolButton;
@@ -38,7 +39,9 @@ public:
     const PicBlankOptionsFrame* picBlank() const { return PicBlankFrame; }
 
 private:
-    QRadioButton* UseWordsFrom[3] = {};
+    QRadioButton* UseWordsFrom[4] = {};
+    // The chance of still knowing a word when it comes due for review, in percent.
+    QSpinBox* desiredRetention = nullptr;
     QButtonGroup* useWordsFromGroup = nullptr;
     QCheckBox* ShowStartDialog = nullptr;
     QToolBar* gamesToolbar = nullptr;

@@ -2,8 +2,10 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 namespace {
@@ -51,12 +53,30 @@ SummaryTab::SummaryTab(QWidget* parent)
     grid->addWidget(WordsList, 3, 0);
     grid->addWidget(captionFor(QStringLiteral("Hotlist"), HotList, this), 2, 1);
     grid->addWidget(HotList, 3, 1);
+    dueLabel = new QLabel(this);
+    dueLabel->setObjectName(QStringLiteral("dueLabel"));
+    playDueButton = new QPushButton(QStringLiteral("Play the due words"), this);
+    playDueButton->setObjectName(QStringLiteral("playDueButton"));
+    playDueButton->setToolTip(QStringLiteral("play the default game on the words due for review"));
+    auto* dueRow = new QHBoxLayout;
+    dueRow->addWidget(dueLabel);
+    dueRow->addStretch();
+    dueRow->addWidget(playDueButton);
+    grid->addLayout(dueRow, 4, 0, 1, 2);
+    setDueCount(0);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
     grid->setRowStretch(3, 1);
 
     setTabOrder(TopicsPopup, WordsList);
     setTabOrder(WordsList, HotList);
+    setTabOrder(HotList, playDueButton);
+}
+
+void SummaryTab::setDueCount(int count)
+{
+    dueLabel->setText(count == 1 ? QStringLiteral("1 word due") : QStringLiteral("%1 words due").arg(count));
+    playDueButton->setEnabled(count > 0);
 }
 
 int SummaryTab::selectedRow(const QListWidget* list)

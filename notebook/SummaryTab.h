@@ -3,7 +3,9 @@
 #include <QWidget>
 
 class QComboBox;
+class QLabel;
 class QListWidget;
+class QPushButton;
 
 // The Summary tab's controls: the topic drop-down, the current topic's words
 // and the hotlist. The notebook window fills them and handles their events.
@@ -21,4 +23,11 @@ public:
     QComboBox* TopicsPopup = nullptr;
     QListWidget* WordsList = nullptr;
     QListWidget* HotList = nullptr;
+    // "N words due" and the button that plays the default game on them.
+    QLabel* dueLabel = nullptr;
+    QPushButton* playDueButton = nullptr;
+
+    // Shows the number of words due for review; the button is usable only
+    // when there are some.
+    void setDueCount(int count);
 };

@@ -3,6 +3,7 @@
 #include "app/core/DataHome.h"
 #include "app/core/MainProgram.h"
 #include "app/core/Prompts.h"
+#include "store/ReviewTables.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -141,6 +142,7 @@ int connectionSerial()
 void closeDatabase()
 {
     ++closedConnections;
+    resetReviewTables();
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
         if (db.isValid())
@@ -187,7 +189,10 @@ bool openNotebookQuietly()
             break;
     }
     state.readOnly = state.outcome == OpenOutcome::ReadOnly;
-    return state.outcome == OpenOutcome::Opened || state.outcome == OpenOutcome::ReadOnly;
+    const bool open = state.outcome == OpenOutcome::Opened || state.outcome == OpenOutcome::ReadOnly;
+    if (open)
+        prepareReviewTables();
+    return open;
 }
 
 bool DataOpen()

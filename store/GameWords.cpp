@@ -1,7 +1,10 @@
 #include "store/GameWords.h"
 
 #include "app/core/MainProgram.h"
+#include "app/core/Prompts.h"
 #include "store/AccessADO.h"
+#include "store/ReviewClock.h"
+#include "store/ReviewTables.h"
 #include "store/utility.h"
 
 #include <QHash>
@@ -11,6 +14,9 @@
 #include <QSqlRecord>
 #include <QVariant>
 #include <sqlite3.h>
+
+const QString nothingDueText = QStringLiteral(
+    "No words are due for review right now. This game uses the words of the current topic instead.");
 
 namespace {
 
@@ -59,7 +65,7 @@ std::optional<NotebookStamp> stampOf(sqlite3* db)
     if (sqlite3_step(stmt) == SQLITE_ROW)
         stamp.dataVersion = sqlite3_column_int64(stmt, 0);
     sqlite3_finalize(stmt);
-    stamp.totalChanges = sqlite3_total_changes64(db);
+    stamp.totalChanges = sqlite3_total_changes64(db) - recordRowChanges();
     return stamp;
 }
 
@@ -92,6 +98,11 @@ std::optional<QVector<WordStruct>> readGameWords(sqlite3* db, int source, const 
     QByteArray sql(gameColumns);
     if (source == 1)
         sql += "WHERE topic = ?";
+    else if (source == dueSource)
+        // A record whose word is gone never plays: the join keeps words only.
+        sql = "SELECT w.topic, w.name, w.speak, w.wordtype, w.wordnumber, w.meaning, w.example, w.userExample, "
+              "w.hotlist, w.pict FROM ReviewState s JOIN Words w ON w.wordnumber = s.wordnumber "
+              "WHERE s.phase > 0 AND s.due <= ? ORDER BY s.due, s.wordnumber";
     else if (source != 2)
         sql += "WHERE hotlist = 1";
     sqlite3_stmt* stmt = nullptr;
@@ -102,6 +113,8 @@ std::optional<QVector<WordStruct>> readGameWords(sqlite3* db, int source, const 
     const QByteArray topicText = topic.toUtf8();
     if (source == 1)
         sqlite3_bind_text(stmt, 1, topicText.constData(), static_cast<int>(topicText.size()), SQLITE_STATIC);
+    else if (source == dueSource)
+        sqlite3_bind_int64(stmt, 1, reviewClock().now());
     QVector<WordStruct> words;
     // Topics and word types repeat from row to row; one string each is
     // shared by all the words that have it.
@@ -149,6 +162,10 @@ void readGameWordRow(const QSqlQuery& query, WordStruct& word)
 std::optional<QVector<WordStruct>> loadGameWords(int source)
 {
     const MainProgram& mp = mainProgram();
+    if (source == dueSource && !reviewTablesPresent()) {
+        showMessage(nothingDueText, PromptIcon::Information);
+        return loadGameWords(topicSource);
+    }
     const QString topic = source == 1 && mp.currentTopic >= 0 && mp.currentTopic < mp.topics.size()
         ? mp.topics[mp.currentTopic].name() : QString();
     sqlite3* db = sqliteHandle();
@@ -156,13 +173,19 @@ std::optional<QVector<WordStruct>> loadGameWords(int source)
         reportDatabaseError(dbConnection().lastError(), QStringLiteral("utility.loadGameWords"));
         return std::nullopt;
     }
-    // A game that comes back to an unchanged notebook gets the list it had.
+    // A game that comes back to an unchanged notebook gets the list it had;
+    // the due words move with the clock, so they are always read.
     CachedList& last = cached();
+    const bool keep = source != dueSource;
     const std::optional<NotebookStamp> stamp = stampOf(db);
-    if (stamp && last.stamp == *stamp && last.source == source && last.topic == topic)
+    if (keep && stamp && last.stamp == *stamp && last.source == source && last.topic == topic)
         return last.words;
     std::optional<QVector<WordStruct>> words = readGameWords(db, source, topic);
-    if (words && stamp)
+    if (keep && words && stamp)
         last = {*stamp, source, topic, *words};
+    if (source == dueSource && words && words->isEmpty()) {
+        showMessage(nothingDueText, PromptIcon::Information);
+        return loadGameWords(topicSource);
+    }
     return words;
 }

@@ -1,17 +1,30 @@
 #pragma once
 
+#include "app/core/MainProgram.h"
 #include "store/WordStruct.h"
 
+#include <QString>
 #include <QVector>
 #include <optional>
 
 class QSqlQuery;
 
+// The word sources a game can draw from (mainProgram().wordSource).
+inline constexpr int hotlistSource = 0;
+inline constexpr int topicSource = 1;
+inline constexpr int allTopicsSource = 2;
+inline constexpr int dueSource = dueWordSource;
+
+// Shown when the words due for review were asked for and none is due.
+extern const QString nothingDueText;
+
 // The game words of a source: 0 the hotlist, 1 the current topic, 2 every
-// topic, in no particular order (every game draws at random). Empty when
-// nothing matched. A database error is reported and gives no list at all.
-// While the notebook has not changed, the same source gives the list it gave
-// before without reading it again.
+// topic, in no particular order (every game draws at random); 3 the words
+// due for review at the review clock's now, most overdue first. With none
+// due, source 3 says so once (nothingDueText) and plays the current topic
+// instead. Empty when nothing matched. A database error is reported and gives
+// no list at all. While the notebook has not changed, sources 0 to 2 give the
+// list they gave before without reading it again.
 std::optional<QVector<WordStruct>> loadGameWords(int source);
 
 // Reads the current row into a game word (every field but the note).

@@ -3,6 +3,7 @@
 #include "app/core/FatalError.h"
 #include "app/core/MainProgram.h"
 #include "store/AccessADO.h"
+#include "store/ReviewTables.h"
 #include "store/PictureFolder.h"
 #include "store/utility.h"
 
@@ -159,6 +160,9 @@ bool deleteTopic(int index)
     }
     pictQuery.finish();
 
+    QSqlError recordError;
+    if (!deleteTopicRecords(name, &recordError))
+        return fail(recordError);
     QSqlQuery words = prepareQuery(QStringLiteral("DELETE FROM Words WHERE topic = ?"));
     if (!execBound(words, name))
         return fail(words.lastError());

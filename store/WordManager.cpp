@@ -4,6 +4,7 @@
 #include "app/core/MainProgram.h"
 #include "app/core/Prompts.h"
 #include "store/AccessADO.h"
+#include "store/ReviewTables.h"
 #include "store/OpenRow.h"
 #include "store/PictureFolder.h"
 #include "store/utility.h"
@@ -309,8 +310,29 @@ bool deleteCurrentWord()
         return false;
     OpenRow& row = sharedRecordset();
     const QString pict = row.row().picture;
+    const int wordNumber = row.wordNumber();
+    QSqlDatabase db = dbConnection();
+    // The word and its learning record go together or not at all.
+    if (!db.transaction()) {
+        reportDatabaseError(db.lastError(), caller);
+        return false;
+    }
+    QSqlError recordError;
+    if (!deleteWordRecord(wordNumber, &recordError)) {
+        db.rollback();
+        reportDatabaseError(recordError, caller);
+        return false;
+    }
     if (!row.deleteRow()) {
-        reportDatabaseError(row.lastError(), caller);
+        const QSqlError error = row.lastError();
+        db.rollback();
+        reportDatabaseError(error, caller);
+        return false;
+    }
+    if (!db.commit()) {
+        const QSqlError error = db.lastError();
+        db.rollback();
+        reportDatabaseError(error, caller);
         return false;
     }
     // The row is gone first, so a picture that cannot be deleted never

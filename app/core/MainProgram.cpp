@@ -60,6 +60,8 @@ void loadDefaults()
     int useRandom = 0;
     readInt(setting::useRandom, useRandom);
     mp.wordSource = wordSourceCode(flagText(setting::useTopic, useTopic), useRandom);
+    if (readFlag(setting::useDue))
+        mp.wordSource = dueWordSource;
 }
 
 bool menuExit()

@@ -34,7 +34,7 @@ public:
     WordStruct newWord;
     QVector<HotlistStruct> hotlist;
     int hotlistCount = 0;
-    int wordSource = 0; // 0 hotlist, 1 current topic, 2 all topics
+    int wordSource = 0; // 0 hotlist, 1 current topic, 2 all topics, 3 words due for review
 
     // Copies of the general settings
     int allowDeleteWordsTopics = 0;
@@ -64,6 +64,9 @@ inline MainProgram& mainProgram()
 {
     return MainProgram::get();
 }
+
+// The word source of the words due for review (the UseDue flag).
+inline constexpr int dueWordSource = 3;
 
 // The word source code: 1 when the topic flag is true ("1", "-1", any
 // non-zero number; empty counts as false), else 2 when the random flag is not

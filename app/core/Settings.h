@@ -71,6 +71,12 @@ inline constexpr Setting useHostList{"Games", "UseHostList", SettingForm::Flag01
 // when nothing is stored yet.
 inline constexpr Setting useTopic{"Games", "UseTopic", SettingForm::Flag01, "1"};
 inline constexpr Setting useRandom{"Games", "UseRandom", SettingForm::Flag01, "0"};
+// The words due for review; not written until chosen, so a settings file
+// from before the learning record stays as it was.
+inline constexpr Setting useDue{"Games", "UseDue", SettingForm::Flag01, ""};
+
+// [Review]: the chance of still knowing a word when it comes due, in percent.
+inline constexpr Setting desiredRetention{"Review", "DesiredRetention", SettingForm::Number, "90", 70, 99};
 
 // [windowLocations]: left and top edges in twips.
 inline constexpr Setting pipWindowX{"windowLocations", "pipWindowX", SettingForm::Real, "320"};
