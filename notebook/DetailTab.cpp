@@ -201,6 +201,10 @@ DetailTab::DetailTab(QWidget* parent)
     page->addLayout(top);
     page->addLayout(typeRowOuter);
     page->addLayout(body, 1);
+    practiceLabel = new QLabel(this);
+    practiceLabel->setObjectName(QStringLiteral("practiceLabel"));
+    practiceLabel->setTextFormat(Qt::PlainText);
+    page->addWidget(practiceLabel);
 
     setTabOrder(WordName, WordSpeak);
     setTabOrder(WordSpeak, sayAsButton);

@@ -55,4 +55,6 @@ public:
     QAction* cancelButton = nullptr;
     QAction* addPictureButton = nullptr;
     QAction* deletePictureButton = nullptr;
+    // The word's practice in the games: last practice, right and wrong, next review.
+    QLabel* practiceLabel = nullptr;
 };

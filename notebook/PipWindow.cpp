@@ -8,6 +8,7 @@
 #include "notebook/DetailTab.h"
 #include "notebook/Notebook.h"
 #include "notebook/NotebookToolbars.h"
+#include "notebook/RecordLinks.h"
 #include "notebook/SummaryLists.h"
 #include "notebook/SummaryTab.h"
 #include "notebook/ToolbarRules.h"
@@ -27,6 +28,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 
 namespace {
 
@@ -70,6 +72,8 @@ PipWindow::PipWindow(QWidget* parent)
     m_summaryLists = new SummaryLists(this, m_summary, m_session);
     m_editor = new WordEditor(this, m_detail, m_session);
     connectHandlers();
+    m_recordLinks = new RecordLinks(this, findChild<QToolBar*>(QStringLiteral("generalToolbar")), m_summary);
+    connect(m_recordLinks, &RecordLinks::hotlistChanged, this, &PipWindow::loadHotlistList);
     resize(startWidth, startHeight);
     Form_Load();
 }

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 class DetailTab;
+class RecordLinks;
 class NotebookToolbars;
 class QAction;
 class QTabWidget;
@@ -94,6 +95,7 @@ private:
     DetailTab* m_detail = nullptr;
     NotebookToolbars* m_toolbars = nullptr;
     SummaryLists* m_summaryLists = nullptr;
+    RecordLinks* m_recordLinks = nullptr;
     WordEditor* m_editor = nullptr;
     QList<QWidget*> m_speakingFields;
 

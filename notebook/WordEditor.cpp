@@ -8,6 +8,7 @@
 #include "notebook/PipWindow.h"
 #include "notebook/TopicCombo.h"
 #include "pictures/imageUtilities.h"
+#include "review/ReviewRecord.h"
 #include "store/OpenRow.h"
 #include "store/TopicManager.h"
 #include "store/WordManager.h"
@@ -130,6 +131,7 @@ void WordEditor::showWordType(const QString& typeText)
 void WordEditor::showWordInDetail(const WordStruct& word)
 {
     DetailTab* d = m_detail;
+    d->practiceLabel->setText(wordPracticeText(readWordPractice(word.wordNumber)));
     d->WordName->setText(word.name);
     d->WordMeaning->setPlainText(word.meaning);
     d->WordSpeak->setText(word.speak);

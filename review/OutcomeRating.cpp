@@ -8,7 +8,7 @@ constexpr int picBlankFewWrongMax = 2;
 
 struct OutcomeRow
 {
-    WordOutcome outcome;
+    RatedOutcome outcome;
     GameKind game;
     std::optional<Rating> rating;
 };
@@ -17,21 +17,21 @@ struct OutcomeRow
 // without a single wrong letter (recognised at sight) is Easy, so that the
 // long first interval of Easy is earned by unmistakable recall.
 constexpr std::array<OutcomeRow, 12> ratingsTable{{
-    {WordOutcome::FillBlankFirstTry, GameKind::FillBlank, Rating::Good},
-    {WordOutcome::FillBlankAfterTries, GameKind::FillBlank, Rating::Hard},
-    {WordOutcome::FillBlankLost, GameKind::FillBlank, Rating::Again},
-    {WordOutcome::PicBlankNoWrongGuess, GameKind::PicBlank, Rating::Easy},
-    {WordOutcome::PicBlankFewWrongGuesses, GameKind::PicBlank, Rating::Good},
-    {WordOutcome::PicBlankManyWrongGuesses, GameKind::PicBlank, Rating::Hard},
-    {WordOutcome::PicBlankLost, GameKind::PicBlank, Rating::Again},
-    {WordOutcome::MemoryFirstTurn, GameKind::Memory, Rating::Good},
-    {WordOutcome::MemoryAfterMistakes, GameKind::Memory, Rating::Hard},
-    {WordOutcome::MemoryNeverTested, GameKind::Memory, std::nullopt},
-    {WordOutcome::VoziZavevFound, GameKind::VoziZavev, Rating::Good},
-    {WordOutcome::VoziZavevHidden, GameKind::VoziZavev, Rating::Again},
+    {RatedOutcome::FillBlankFirstTry, GameKind::FillBlank, Rating::Good},
+    {RatedOutcome::FillBlankAfterTries, GameKind::FillBlank, Rating::Hard},
+    {RatedOutcome::FillBlankLost, GameKind::FillBlank, Rating::Again},
+    {RatedOutcome::PicBlankNoWrongGuess, GameKind::PicBlank, Rating::Easy},
+    {RatedOutcome::PicBlankFewWrongGuesses, GameKind::PicBlank, Rating::Good},
+    {RatedOutcome::PicBlankManyWrongGuesses, GameKind::PicBlank, Rating::Hard},
+    {RatedOutcome::PicBlankLost, GameKind::PicBlank, Rating::Again},
+    {RatedOutcome::MemoryFirstTurn, GameKind::Memory, Rating::Good},
+    {RatedOutcome::MemoryAfterMistakes, GameKind::Memory, Rating::Hard},
+    {RatedOutcome::MemoryNeverTested, GameKind::Memory, std::nullopt},
+    {RatedOutcome::VoziZavevFound, GameKind::VoziZavev, Rating::Good},
+    {RatedOutcome::VoziZavevHidden, GameKind::VoziZavev, Rating::Again},
 }};
 
-const OutcomeRow& rowOf(WordOutcome outcome)
+const OutcomeRow& rowOf(RatedOutcome outcome)
 {
     for (const OutcomeRow& row : ratingsTable)
         if (row.outcome == outcome)
@@ -41,31 +41,31 @@ const OutcomeRow& rowOf(WordOutcome outcome)
 
 } // namespace
 
-std::optional<Rating> ratingFor(WordOutcome outcome)
+std::optional<Rating> ratingFor(RatedOutcome outcome)
 {
     return rowOf(outcome).rating;
 }
 
-GameKind gameOf(WordOutcome outcome)
+GameKind gameOf(RatedOutcome outcome)
 {
     return rowOf(outcome).game;
 }
 
-WordOutcome picBlankOutcome(bool won, int wrongGuesses)
+RatedOutcome picBlankOutcome(bool won, int wrongGuesses)
 {
     if (!won)
-        return WordOutcome::PicBlankLost;
+        return RatedOutcome::PicBlankLost;
     if (wrongGuesses <= 0)
-        return WordOutcome::PicBlankNoWrongGuess;
-    return wrongGuesses <= picBlankFewWrongMax ? WordOutcome::PicBlankFewWrongGuesses
-                                               : WordOutcome::PicBlankManyWrongGuesses;
+        return RatedOutcome::PicBlankNoWrongGuess;
+    return wrongGuesses <= picBlankFewWrongMax ? RatedOutcome::PicBlankFewWrongGuesses
+                                               : RatedOutcome::PicBlankManyWrongGuesses;
 }
 
-WordOutcome fillBlankOutcome(bool right, int wrongTries, int hintsUsed)
+RatedOutcome fillBlankOutcome(bool right, int wrongTries, int hintsUsed)
 {
     if (!right)
-        return WordOutcome::FillBlankLost;
-    return wrongTries <= 0 && hintsUsed <= 0 ? WordOutcome::FillBlankFirstTry : WordOutcome::FillBlankAfterTries;
+        return RatedOutcome::FillBlankLost;
+    return wrongTries <= 0 && hintsUsed <= 0 ? RatedOutcome::FillBlankFirstTry : RatedOutcome::FillBlankAfterTries;
 }
 
 const char* gameName(GameKind game)

@@ -10,7 +10,7 @@
 
 enum class GameKind : int { VoziZavev = 0, Memory = 1, PicBlank = 2, FillBlank = 3 };
 
-enum class WordOutcome : int {
+enum class RatedOutcome : int {
     FillBlankFirstTry,        // the right word at the first try, no hint
     FillBlankAfterTries,      // right after wrong tries or with hints
     FillBlankLost,            // given up, lost or out of time
@@ -26,13 +26,13 @@ enum class WordOutcome : int {
 };
 
 // The rating for an outcome; nothing for a word that was not tested.
-std::optional<Rating> ratingFor(WordOutcome outcome);
-GameKind gameOf(WordOutcome outcome);
+std::optional<Rating> ratingFor(RatedOutcome outcome);
+GameKind gameOf(RatedOutcome outcome);
 
 // The outcome of a PicBlank round from its result and the wrong guesses made.
-WordOutcome picBlankOutcome(bool won, int wrongGuesses);
+RatedOutcome picBlankOutcome(bool won, int wrongGuesses);
 // The outcome of a FillBlank word from its result, the wrong tries and hints.
-WordOutcome fillBlankOutcome(bool right, int wrongTries, int hintsUsed);
+RatedOutcome fillBlankOutcome(bool right, int wrongTries, int hintsUsed);
 
 // The game's name as stored in the log and shown in the progress view.
 const char* gameName(GameKind game);

@@ -91,7 +91,7 @@ MemoryState readMemoryState(int wordNumber)
     return stateFromRow(query, 0).value_or(MemoryState{});
 }
 
-bool recordOutcome(int wordNumber, WordOutcome outcome)
+bool recordOutcome(int wordNumber, RatedOutcome outcome)
 {
     const std::optional<Rating> rating = ratingFor(outcome);
     if (!rating)

@@ -26,7 +26,7 @@ MemoryState readMemoryState(int wordNumber);
 // log line. A word that was not tested is left alone (true). When the
 // notebook cannot be written the game goes on: the first failure of the run
 // shows resultsNotSavedText, the rest are silent; false then.
-bool recordOutcome(int wordNumber, WordOutcome outcome);
+bool recordOutcome(int wordNumber, RatedOutcome outcome);
 // The same with a rating given directly (benchmarks, tests).
 bool recordRating(int wordNumber, Rating rating, GameKind game);
 

@@ -217,7 +217,7 @@ void TestReview::ratingsTable_data()
     QTest::addColumn<int>("outcome");
     QTest::addColumn<int>("rating"); // 0 = not rated
     QTest::addColumn<int>("game");
-    using O = WordOutcome;
+    using O = RatedOutcome;
     const struct { const char* name; O outcome; int rating; GameKind game; } rows[] = {
         {"FillBlank right at first try", O::FillBlankFirstTry, 3, GameKind::FillBlank},
         {"FillBlank right after tries or hints", O::FillBlankAfterTries, 2, GameKind::FillBlank},
@@ -241,7 +241,7 @@ void TestReview::ratingsTable()
     QFETCH(int, outcome);
     QFETCH(int, rating);
     QFETCH(int, game);
-    const auto o = static_cast<WordOutcome>(outcome);
+    const auto o = static_cast<RatedOutcome>(outcome);
     QCOMPARE(ratingFor(o) ? int(*ratingFor(o)) : 0, rating);
     QCOMPARE(int(gameOf(o)), game);
 }
@@ -253,7 +253,7 @@ void TestReview::outcomeBoundaries_data()
     QTest::addColumn<int>("wrong");
     QTest::addColumn<int>("hints");
     QTest::addColumn<int>("outcome");
-    using O = WordOutcome;
+    using O = RatedOutcome;
     QTest::newRow("pic 0") << "pic" << true << 0 << 0 << int(O::PicBlankNoWrongGuess);
     QTest::newRow("pic 1") << "pic" << true << 1 << 0 << int(O::PicBlankFewWrongGuesses);
     QTest::newRow("pic 2") << "pic" << true << 2 << 0 << int(O::PicBlankFewWrongGuesses);
@@ -272,7 +272,7 @@ void TestReview::outcomeBoundaries()
     QFETCH(int, wrong);
     QFETCH(int, hints);
     QFETCH(int, outcome);
-    const WordOutcome got = game == QLatin1String("pic") ? picBlankOutcome(won, wrong) : fillBlankOutcome(won, wrong, hints);
+    const RatedOutcome got = game == QLatin1String("pic") ? picBlankOutcome(won, wrong) : fillBlankOutcome(won, wrong, hints);
     QCOMPARE(int(got), outcome);
 }
 
@@ -325,10 +325,10 @@ void TestReview::resultIsWrittenWithItsLogLine()
     QVERIFY(reviewTablesReady());
     const int word = folder.rows(QStringLiteral("SELECT wordnumber FROM Words LIMIT 1")).first().toInt();
     QSignalSpy changed(&reviewEvents(), &ReviewEvents::recordChanged);
-    QVERIFY(recordOutcome(word, WordOutcome::FillBlankFirstTry));
+    QVERIFY(recordOutcome(word, RatedOutcome::FillBlankFirstTry));
     m_clock.advance(3 * day);
-    QVERIFY(recordOutcome(word, WordOutcome::PicBlankLost));
-    QVERIFY(recordOutcome(word, WordOutcome::MemoryNeverTested)); // not rated: nothing written
+    QVERIFY(recordOutcome(word, RatedOutcome::PicBlankLost));
+    QVERIFY(recordOutcome(word, RatedOutcome::MemoryNeverTested)); // not rated: nothing written
     QCOMPARE(changed.count(), 2);
     QCOMPARE(folder.rows(QStringLiteral("SELECT game, rating, reviewedAt FROM ReviewLog ORDER BY id")),
              (QStringList{QStringLiteral("FillBlank|3|%1").arg(startTime),
@@ -376,7 +376,7 @@ void TestReview::failedWriteLeavesNothingAndWarnsOnce()
     m_clock.advance(2 * day);
     QVERIFY(!recordRating(numbers[0].toInt(), Rating::Again, GameKind::Memory));
     QVERIFY(!recordRating(numbers[1].toInt(), Rating::Good, GameKind::Memory));
-    QVERIFY(!recordOutcome(numbers[1].toInt(), WordOutcome::VoziZavevFound));
+    QVERIFY(!recordOutcome(numbers[1].toInt(), RatedOutcome::VoziZavevFound));
     QCOMPARE(folder.rows(QStringLiteral("SELECT * FROM ReviewState")), before);
     QCOMPARE(folder.rows(QStringLiteral("SELECT COUNT(*) FROM ReviewLog")), QStringList{QStringLiteral("1")});
     QCOMPARE(prompts.messages(), QStringList{resultsNotSavedText});
@@ -396,8 +396,8 @@ void TestReview::notebookThatCannotBeUpgradedStillPlays()
     QCOMPARE(folder.rows(QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name")), schema);
     QVERIFY(prompts.messages().isEmpty());
     const int word = folder.rows(QStringLiteral("SELECT wordnumber FROM Words LIMIT 1")).first().toInt();
-    QVERIFY(!recordOutcome(word, WordOutcome::VoziZavevFound));
-    QVERIFY(!recordOutcome(word, WordOutcome::VoziZavevHidden));
+    QVERIFY(!recordOutcome(word, RatedOutcome::VoziZavevFound));
+    QVERIFY(!recordOutcome(word, RatedOutcome::VoziZavevHidden));
     QCOMPARE(prompts.messages(), QStringList{resultsNotSavedText});
     QVERIFY(readMemoryState(word).isNew());
     QCOMPARE(countDueWords(), 0);
