@@ -1,9 +1,10 @@
 #pragma once
 
+#include "notebook/ProgressView.h"
+
 #include <QObject>
 #include <QPointer>
 
-class ProgressView;
 class QAction;
 class QToolBar;
 class QWidget;

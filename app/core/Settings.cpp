@@ -11,7 +11,7 @@ std::span<const Setting* const> all()
 {
     static constexpr std::array table = {
         &openHelpAtStartup, &allowDeleteWordsTopics, &allowAddRemoveHotlist, &limitHotlist, &hotlistMax,
-        &defaultTopic, &defaultGame, &showStartDialog, &useHostList, &useTopic, &useRandom, &useDue,
+        &defaultTopic, &defaultGame, &showStartDialog, &useHostList, &useTopic, &useRandom,
         &pipWindowX, &pipWindowY, &addWordWizardX, &addWordWizardY,
         &maxWords, &directionUp, &directionUpRight, &directionRight, &directionDownRight, &directionDown,
         &directionDownLeft, &directionLeft, &directionUpLeft, &listWord, &listMeaning, &listExample, &startTimed,

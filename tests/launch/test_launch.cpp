@@ -131,6 +131,8 @@ QStringList everySetting(const QString& picture)
         QStringLiteral("Games/UseHostList=0"),
         QStringLiteral("Games/UseTopic=0"),
         QStringLiteral("Games/UseRandom=1"),
+        QStringLiteral("Games/UseDue=0"),
+        QStringLiteral("Review/DesiredRetention=90"),
         QStringLiteral("VoziZavevDefaults/MaxWords=12"),
         QStringLiteral("VoziZavevDefaults/UpRight=0"),
         QStringLiteral("VoziZavevDefaults/Right=1"),
