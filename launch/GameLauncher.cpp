@@ -7,6 +7,7 @@
 #include "games/vozizavev/VoziZavevGame.h"
 #include "launch/GameStartDialog.h"
 #include "launch/PipOptions.h"
+#include "review/GameResults.h"
 #include "store/GameWords.h"
 
 #include <QWidget>
@@ -40,6 +41,8 @@ GameLauncher::GameLauncher()
               game("FillBlank", "FillBlankGame", windowOf<FillBlankGame>())}
 {
     qRegisterMetaType<WordOutcome>();
+    // Every result a game reports goes into the word's learning record at once.
+    connect(this, &GameLauncher::wordOutcome, this, [](const WordOutcome& outcome) { recordGameOutcome(outcome); });
 }
 
 GameLauncher& GameLauncher::instance()

@@ -1,6 +1,7 @@
 #include "store/ReviewTables.h"
 
 #include "store/AccessADO.h"
+#include "store/NotebookBackup.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -62,29 +63,13 @@ bool tableUsable(const TableSchema& schema)
     return query.exec(QLatin1String(schema.check));
 }
 
-// The copy is made by SQLite itself (VACUUM INTO), so it is a consistent
-// notebook even while the write-ahead log holds recent changes.
-// TODO(datahome): use the shared notebook backup helper once it is on main.
+// The notebook as it was, in a backup of its own (see NotebookBackup).
 bool backupNotebookCopy()
 {
-    const QFileInfo notebook(databasePath());
-    QDir folder(notebook.absolutePath());
-    const QString backups = QStringLiteral("backups");
-    if (!folder.mkpath(backups) || !folder.cd(backups))
+    const BackupResult backup = backUpNotebook(BackupReason::BeforeUpgrade);
+    if (!backup.ok)
         return false;
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString target = folder.filePath(notebook.completeBaseName() + QStringLiteral("-before-record-") + stamp
-                                     + QLatin1Char('.') + notebook.suffix());
-    for (int n = 2; QFileInfo::exists(target); ++n)
-        target = folder.filePath(notebook.completeBaseName() + QStringLiteral("-before-record-") + stamp
-                                 + QLatin1Char('-') + QString::number(n) + QLatin1Char('.') + notebook.suffix());
-    QSqlQuery query = prepareQuery(QStringLiteral("VACUUM INTO ?"));
-    query.addBindValue(target);
-    if (!query.exec()) {
-        QFile::remove(target);
-        return false;
-    }
-    upgradeBackup = target;
+    upgradeBackup = QDir(backup.folder).filePath(QStringLiteral("GlossarooWords.glw"));
     return true;
 }
 

@@ -11,7 +11,7 @@ std::span<const Setting* const> all()
 {
     static constexpr std::array table = {
         &openHelpAtStartup, &allowDeleteWordsTopics, &allowAddRemoveHotlist, &limitHotlist, &hotlistMax,
-        &defaultTopic, &defaultGame, &showStartDialog, &useHostList, &useTopic, &useRandom,
+        &defaultTopic, &defaultGame, &showStartDialog, &useHostList, &useTopic, &useRandom, &useDue,
         &pipWindowX, &pipWindowY, &addWordWizardX, &addWordWizardY,
         &maxWords, &directionUp, &directionUpRight, &directionRight, &directionDownRight, &directionDown,
         &directionDownLeft, &directionLeft, &directionUpLeft, &listWord, &listMeaning, &listExample, &startTimed,

@@ -71,9 +71,9 @@ inline constexpr Setting useHostList{"Games", "UseHostList", SettingForm::Flag01
 // when nothing is stored yet.
 inline constexpr Setting useTopic{"Games", "UseTopic", SettingForm::Flag01, "1"};
 inline constexpr Setting useRandom{"Games", "UseRandom", SettingForm::Flag01, "0"};
-// The words due for review; not written until chosen, so a settings file
-// from before the learning record stays as it was.
-inline constexpr Setting useDue{"Games", "UseDue", SettingForm::Flag01, ""};
+// The words due for review. Start-up does not write it, so a settings file
+// from before the learning record stays as it was until the options' OK.
+inline constexpr Setting useDue{"Games", "UseDue", SettingForm::Flag01, "0"};
 
 // [Review]: the chance of still knowing a word when it comes due, in percent.
 inline constexpr Setting desiredRetention{"Review", "DesiredRetention", SettingForm::Number, "90", 70, 99};

@@ -155,7 +155,7 @@ void TestApp::firstRunWritesGeneralDefaults()
     QCOMPARE(folder.settingsText(),
              QStringLiteral("[Defaults]\nOpenHelpAtStartup=1\nAllowDeleteWordsTopics=0\nAllowAddRemoveHotlist=0\n"
                             "LimitHotlist=0\nHotlistMax=30\nDefaultTopic=0\n\n"
-                            "[Games]\nDefaultGame=Memory\nShowStartDialog=0\nUseTopic=1\nUseRandom=0\n"));
+                            "[Games]\nDefaultGame=Memory\nShowStartDialog=0\nUseTopic=1\nUseRandom=0\nUseDue=0\n"));
     const MainProgram& mp = mainProgram();
     QCOMPARE(mp.openHelpAtStartup, 1);
     QCOMPARE(mp.hotlistMax, 30);

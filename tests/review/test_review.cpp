@@ -1,6 +1,7 @@
 // The learning record: the scheduler against the reference history, the
 // ratings table, the record tables in a real notebook (upgrade, repair,
 // deletion, failures to write) and the words due for review.
+#include "app/core/DataHome.h"
 #include "app/core/MainProgram.h"
 #include "review/FsrsScheduler.h"
 #include "review/OutcomeRating.h"
@@ -9,6 +10,7 @@
 #include "review/ReviewSettings.h"
 #include "store/AccessADO.h"
 #include "store/GameWords.h"
+#include "store/NotebookBackup.h"
 #include "store/ReviewTables.h"
 #include "store/TopicManager.h"
 #include "store/WordManager.h"
@@ -40,9 +42,19 @@ int wordNumberOf(const TestProgramFolder& folder, const QString& name)
     return rows.isEmpty() ? -1 : rows.first().toInt();
 }
 
-QStringList backupFiles(const TestProgramFolder& folder)
+// Makes the folder's notebook one from before the learning record.
+void dropRecordTables(const TestProgramFolder& folder)
 {
-    return QDir(folder.path() + QStringLiteral("/Db/backups")).entryList(QDir::Files);
+    QVERIFY(folder.exec(QStringLiteral("DROP TABLE ReviewState; DROP TABLE ReviewLog;")));
+}
+
+// The notebook's backups, newest first.
+QStringList backupFolders()
+{
+    QStringList folders;
+    for (const BackupInfo& backup : listBackups())
+        folders.append(backup.folder);
+    return folders;
 }
 
 } // namespace
@@ -281,6 +293,13 @@ void TestReview::shippedNotebookIsUpgradedOnceAndKeepsEveryWord()
     TestProgramFolder folder(QString(), false);
     TestPrompts prompts;
     QVERIFY(TestProgramFolder::buildNotebook(folder.dbPath(), resourceText(QStringLiteral("content.sql"))));
+    // The shipped notebook comes with the record tables; one made before
+    // them has Topics and Words only.
+    const QString recordSchema = QStringLiteral(
+        "SELECT type || ' ' || name || ': ' || sql FROM sqlite_master WHERE tbl_name LIKE 'Review%' ORDER BY name");
+    const QStringList shippedRecordSchema = folder.rows(recordSchema);
+    QCOMPARE(shippedRecordSchema.size(), 6);
+    dropRecordTables(folder);
     const QString wordsDump = QStringLiteral("SELECT * FROM Words ORDER BY wordnumber");
     const QString topicsDump = QStringLiteral("SELECT rowid, * FROM Topics ORDER BY rowid");
     const QStringList words = folder.rows(wordsDump);
@@ -292,10 +311,12 @@ void TestReview::shippedNotebookIsUpgradedOnceAndKeepsEveryWord()
     QVERIFY(DataOpen());
     QVERIFY(reviewTablesReady());
     QCOMPARE(folder.rows(tables), (QStringList{QStringLiteral("ReviewLog"), QStringLiteral("ReviewState")}));
+    // Upgraded exactly as a new notebook is made.
+    QCOMPARE(folder.rows(recordSchema), shippedRecordSchema);
     QCOMPARE(folder.rows(wordsDump), words);
     QCOMPARE(folder.rows(topicsDump), topics);
     // The copy made first is the notebook as it was: its words, no record tables.
-    QCOMPARE(backupFiles(folder).size(), 1);
+    QCOMPARE(backupFolders().size(), 1);
     const QString backup = lastUpgradeBackup();
     QVERIFY(QFileInfo::exists(backup));
 
@@ -305,7 +326,7 @@ void TestReview::shippedNotebookIsUpgradedOnceAndKeepsEveryWord()
     QVERIFY(recordRating(first, Rating::Good, GameKind::Memory));
     closeDatabase();
     QVERIFY(DataOpen());
-    QCOMPARE(backupFiles(folder).size(), 1);
+    QCOMPARE(backupFolders().size(), 1);
     QVERIFY(lastUpgradeBackup().isEmpty());
     QCOMPARE(readMemoryState(first).reps, 1);
     QCOMPARE(folder.rows(wordsDump), words);
@@ -385,8 +406,9 @@ void TestReview::failedWriteLeavesNothingAndWarnsOnce()
 void TestReview::notebookThatCannotBeUpgradedStillPlays()
 {
     TestProgramFolder folder(QStringLiteral("small.sql"), false);
+    dropRecordTables(folder);
     // No place for the backup copy: the notebook is not changed at all.
-    QFile blocker(folder.path() + QStringLiteral("/Db/backups"));
+    QFile blocker(backupFolder());
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const QStringList schema = folder.rows(QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name"));
