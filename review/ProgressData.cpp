@@ -8,6 +8,7 @@
 #include "store/ReviewTables.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -33,25 +34,47 @@ ProgressData loadProgress()
     const qint64 todayStart = localMidnight(data.today);
     const bool haveRecord = reviewTablesPresent();
 
-    // Per topic: every word, new unless its record says otherwise.
+    // Per topic: every word, new unless its record says otherwise. The
+    // counts come from the indexes alone (the word rows are long): all words
+    // per topic less the unnamed ones, then the rated words only.
     {
-        QSqlQuery query = prepareQuery(haveRecord
-            ? QStringLiteral(
-                "SELECT w.topic, SUM(s.phase IS NULL OR s.phase = 0), "
-                "SUM(s.phase > 0 AND s.stability < ?), SUM(s.phase > 0 AND s.stability >= ?) "
-                "FROM Words w LEFT JOIN ReviewState s ON s.wordnumber = w.wordnumber "
-                "WHERE w.name <> ? GROUP BY w.topic ORDER BY w.topic")
-            : QStringLiteral("SELECT topic, COUNT(*), 0, 0 FROM Words WHERE name <> ? GROUP BY topic ORDER BY topic"));
+        QMap<QString, TopicProgress> byTopic;
+        QSqlQuery all = prepareQuery(QStringLiteral("SELECT topic, COUNT(*) FROM Words GROUP BY topic"));
+        if (all.exec()) {
+            while (all.next()) {
+                TopicProgress& topic = byTopic[all.value(0).toString().toCaseFolded()];
+                topic.topic = all.value(0).toString();
+                topic.fresh = all.value(1).toInt();
+            }
+        }
+        QSqlQuery unnamed = prepareQuery(QStringLiteral("SELECT topic, COUNT(*) FROM Words WHERE name = ? GROUP BY topic"));
+        unnamed.addBindValue(placeholderName);
+        if (unnamed.exec()) {
+            while (unnamed.next())
+                byTopic[unnamed.value(0).toString().toCaseFolded()].fresh -= unnamed.value(1).toInt();
+        }
         if (haveRecord) {
-            query.addBindValue(knownStabilityDays);
-            query.addBindValue(knownStabilityDays);
+            QSqlQuery rated = prepareQuery(QStringLiteral(
+                "SELECT w.topic, SUM(s.stability < ?), SUM(s.stability >= ?) "
+                // CROSS JOIN keeps SQLite on the rated words instead of
+                // walking every word in topic order.
+                "FROM ReviewState s CROSS JOIN Words w ON w.wordnumber = s.wordnumber "
+                "WHERE s.phase > 0 AND w.name <> ? GROUP BY w.topic"));
+            rated.addBindValue(knownStabilityDays);
+            rated.addBindValue(knownStabilityDays);
+            rated.addBindValue(placeholderName);
+            if (rated.exec()) {
+                while (rated.next()) {
+                    TopicProgress& topic = byTopic[rated.value(0).toString().toCaseFolded()];
+                    topic.learning = rated.value(1).toInt();
+                    topic.known = rated.value(2).toInt();
+                    topic.fresh -= topic.learning + topic.known;
+                }
+            }
         }
-        query.addBindValue(placeholderName);
-        if (query.exec()) {
-            while (query.next())
-                data.topics.append({query.value(0).toString(), query.value(1).toInt(), query.value(2).toInt(),
-                                    query.value(3).toInt()});
-        }
+        for (const TopicProgress& topic : std::as_const(byTopic))
+            if (topic.total() > 0)
+                data.topics.append(topic);
     }
     if (!haveRecord)
         return data;
