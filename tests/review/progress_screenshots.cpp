@@ -39,6 +39,13 @@ QPalette darkPalette()
     return p;
 }
 
+// Lets the shown window lay itself out and show the rows added to it.
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -85,6 +92,7 @@ int main(int argc, char** argv)
         ProgressView view;
         view.resize(760, 900);
         view.show();
+        settle();
         ok &= saveScreenshot(&view, out, QStringLiteral("progress-light"));
     }
     QApplication::setPalette(darkPalette());
@@ -92,6 +100,7 @@ int main(int argc, char** argv)
         ProgressView view;
         view.resize(760, 900);
         view.show();
+        settle();
         ok &= saveScreenshot(&view, out, QStringLiteral("progress-dark"));
     }
     setReviewClock(nullptr);
