@@ -36,12 +36,6 @@ QString resourceText(const QString& name)
     return QString::fromUtf8(file.readAll());
 }
 
-int wordNumberOf(const TestProgramFolder& folder, const QString& name)
-{
-    const QStringList rows = folder.rows(QStringLiteral("SELECT wordnumber FROM Words WHERE name = '%1'").arg(name));
-    return rows.isEmpty() ? -1 : rows.first().toInt();
-}
-
 // Makes the folder's notebook one from before the learning record.
 void dropRecordTables(const TestProgramFolder& folder)
 {
