@@ -70,6 +70,7 @@ private Q_SLOTS:
     void picBlankWords();
     void voziZavevPuzzle();
     void launcherRecordsWhatGamesReport();
+    void resultsDoNotMakeGamesReadTheirWordsAgain();
 
 private:
     FixedReviewClock m_clock{startTime};
@@ -303,6 +304,23 @@ void TestGameRecords::launcherRecordsWhatGamesReport()
     Q_EMIT gameLauncher().wordOutcome(outcome);
     QCOMPARE(ratingsOf(folder, word.wordNumber), QStringList{QStringLiteral("PicBlank:3")});
     QVERIFY(prompts.messages().isEmpty());
+}
+
+// A game coming back to its words after results were written gets the list
+// it had: a result changes no word.
+void TestGameRecords::resultsDoNotMakeGamesReadTheirWordsAgain()
+{
+    TestProgramFolder folder;
+    TestPrompts prompts;
+    const std::optional<QVector<WordStruct>> before = loadGameWords(allTopicsSource);
+    QVERIFY(before && !before->isEmpty());
+    QVERIFY(recordRating(before->first().wordNumber, Rating::Good, GameKind::Memory));
+    const std::optional<QVector<WordStruct>> after = loadGameWords(allTopicsSource);
+    QVERIFY(after && after->isSharedWith(*before));
+    // A word renamed is still seen.
+    QVERIFY(folder.exec(QStringLiteral("UPDATE Words SET name = 'cocoa' WHERE wordnumber = %1")
+                            .arg(before->first().wordNumber)));
+    QVERIFY(!loadGameWords(allTopicsSource)->isSharedWith(*before));
 }
 
 QTEST_MAIN(TestGameRecords)
