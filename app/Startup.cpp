@@ -128,13 +128,17 @@ StartResult startProgram(SplashScreen*& splash)
         // was left by a run that ended in the middle of it.
         removeLeftoverPlaceholders();
     }
-    // A notebook that cannot change needs no new backup.
-    const BackupResult backup = notebookIsReadOnly() ? BackupResult{true, QString(), QString()} : backUpNotebookIfDue();
-    if (!backup.ok)
-        showMessage(QStringLiteral("Today's backup of your notebook could not be made. Your notebook itself is "
-                                   "unchanged.\n\n")
-                        + backup.error,
-                    PromptIcon::Warning, PromptButtons::Ok);
+    // A notebook that cannot change needs no new backup. Today's is made
+    // while the learner starts working, never in the way of the first window.
+    if (!notebookIsReadOnly()) {
+        startDailyBackup(qApp, [](const BackupResult& backup) {
+            if (!backup.ok)
+                showMessage(QStringLiteral("Today's backup of your notebook could not be made. Your notebook itself "
+                                           "is unchanged.\n\n")
+                                + backup.error,
+                            PromptIcon::Warning, PromptButtons::Ok);
+        });
+    }
     // An installed program's file type comes with the installation.
     if (isPortableFolder())
         registerFileType();

@@ -10,6 +10,7 @@
 #include "app/core/ProgramFolder.h"
 #include "app/core/SpeechService.h"
 #include "notebook/Notebook.h"
+#include "store/NotebookBackup.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -96,6 +97,8 @@ int main(int argc, char* argv[])
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [&ipa] {
         if (ipa)
             ipa->wait();
+        // Today's backup is finished, never cut off.
+        waitForDailyBackup();
     });
 
     // For measuring start-up: end as soon as the splash window is on screen.

@@ -14,6 +14,10 @@
 #include <QSqlQuery>
 #include <QUrl>
 #include <QUuid>
+#include <QPointer>
+#include <atomic>
+#include <mutex>
+#include <thread>
 #include <filesystem>
 #include <map>
 
@@ -200,8 +204,44 @@ private:
 
 } // namespace
 
+namespace {
+
+// The daily backup's thread; its id lets the backup itself pass the wait.
+std::mutex dailyMutex;
+std::thread dailyThread;
+std::atomic<std::thread::id> dailyId;
+
+} // namespace
+
+void waitForDailyBackup()
+{
+    if (std::this_thread::get_id() == dailyId.load())
+        return;
+    const std::lock_guard lock(dailyMutex);
+    if (dailyThread.joinable())
+        dailyThread.join();
+}
+
+void startDailyBackup(QObject* context, std::function<void(const BackupResult&)> done)
+{
+    waitForDailyBackup();
+    const std::lock_guard lock(dailyMutex);
+    const QDateTime now = QDateTime::currentDateTime();
+    QPointer<QObject> receiver(context);
+    dailyThread = std::thread([now, receiver, done = std::move(done)] {
+        dailyId = std::this_thread::get_id();
+        const BackupResult result = backUpNotebookIfDue(now);
+        dailyId = std::thread::id();
+        // The receiver lives on the window thread; the program's end joins
+        // this thread before it goes.
+        if (receiver && done)
+            QMetaObject::invokeMethod(receiver, [done, result] { done(result); }, Qt::QueuedConnection);
+    });
+}
+
 BackupResult backUpNotebook(BackupReason reason, const QDateTime& now)
 {
+    waitForDailyBackup();
     if (!QFileInfo(notebookPath()).isFile())
         return failed(QString(), QStringLiteral("The notebook %1 is not there, so it cannot be backed up.")
                                      .arg(QDir::toNativeSeparators(notebookPath())));
@@ -347,6 +387,7 @@ bool restoreBackup(const BackupInfo& backup, QString* error)
     if (countNotebookWords(source) < 0)
         return fail(QStringLiteral("The backup in %1 cannot be read, so nothing was changed.").arg(backup.folder));
 
+    waitForDailyBackup();
     const QString target = notebookPath();
     const QString stamp = QDateTime::currentDateTime().toString(stampFormat);
     const bool wasOpen = dbConnection().isOpen();

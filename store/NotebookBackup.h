@@ -3,6 +3,9 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <functional>
+
+class QObject;
 
 // Backups of the notebook: a consistent copy of the database made by SQLite
 // itself (VACUUM INTO, safe while the program writes) and of the pictures its
@@ -49,6 +52,15 @@ BackupResult backUpNotebook(BackupReason reason, const QDateTime& now = QDateTim
 // Makes the daily backup when none was made today; ok and an empty folder
 // when one was already there.
 BackupResult backUpNotebookIfDue(const QDateTime& now = QDateTime::currentDateTime());
+
+// Makes the daily backup (as backUpNotebookIfDue) on a thread of its own, so
+// the program does not wait for it: with many pictures it takes seconds.
+// done runs on context's thread with the result. Every other backup, a
+// restore and the program's end wait for it first (waitForDailyBackup).
+void startDailyBackup(QObject* context, std::function<void(const BackupResult&)> done);
+// Returns once no daily backup is being made (at once on the backup's own
+// thread).
+void waitForDailyBackup();
 
 // Every backup of this notebook, newest first; unusable ones (truncated,
 // foreign) are listed with wordCount -1.

@@ -156,6 +156,7 @@ struct InstalledLayout
     }
     ~InstalledLayout()
     {
+        waitForDailyBackup();
         sharedRecordset().close();
         closeDatabase();
         setProgramFolder(QString());
@@ -226,11 +227,8 @@ private Q_SLOTS:
     // Opening the notebook
     void databaseProblemsHaveTheirOwnMessages_data();
     void databaseProblemsHaveTheirOwnMessages();
-    void fullDiskAndLockedSavesSayWhy();
-    // Runs after the save messages: a save refused for a lock shows no message
-    // when it follows this case in the same run (a state the read-only start
-    // leaves behind; not yet found).
     void readOnlyNotebookOpensForReading();
+    void fullDiskAndLockedSavesSayWhy();
     void damagedNotebookIsNeverOpenedAndOffersBackup();
 
     // Two copies
@@ -242,6 +240,7 @@ private Q_SLOTS:
 
     // Backups
     void backupHoldsNotebookAndNamedPictures();
+    void dailyBackupThatFailsSaysSoAfterStart();
     void dailyBackupOncePerDay();
     void rotationKeepsSevenDailyAndFourWeekly();
     void restoreBringsWordsBackAndBacksUpFirst();
@@ -306,6 +305,12 @@ void TestData::firstStartCopiesShippedNotebookOnce()
     QCOMPARE(startProgram(splash), StartResult::Running);
     delete splash;
     QCOMPARE(countNotebookWords(notebookPath()), 10);
+    // Today's backup is made beside the start, not before the splash.
+    waitForDailyBackup();
+    const QList<BackupInfo> backups = listBackups();
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(backups.first().reason, QStringLiteral("daily"));
+    QCOMPARE(backups.first().wordCount, 10);
     QCOMPARE(fileBytes(notebookImageFolder() + QStringLiteral("/apple1.bmp")), QByteArray("shipped apple"));
     QVERIFY(prompts.messages().isEmpty());
     // The settings are written where the base directories say.
@@ -806,6 +811,24 @@ void TestData::backupHoldsNotebookAndNamedPictures()
     QCOMPARE(list.first().wordCount, 10);
     QCOMPARE(list.first().reason, QStringLiteral("before-import"));
     QCOMPARE(lastBackupTime(), list.first().made);
+}
+
+void TestData::dailyBackupThatFailsSaysSoAfterStart()
+{
+    InstalledLayout installed;
+    QVERIFY(installed.makeTemplate());
+    QVERIFY(QDir().mkpath(QFileInfo(backupFolder()).absolutePath()));
+    // A file where the backup folder goes: no backup can be made there.
+    QFile blocker(backupFolder());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    TestPrompts prompts;
+    SplashScreen* splash = nullptr;
+    QCOMPARE(startProgram(splash), StartResult::Running);
+    QTRY_COMPARE(prompts.messages().size(), 1);
+    QVERIFY(prompts.messages().first().startsWith(QStringLiteral("Today's backup of your notebook could not be made.")));
+    delete splash;
+    QCOMPARE(countNotebookWords(notebookPath()), 10);
 }
 
 void TestData::dailyBackupOncePerDay()

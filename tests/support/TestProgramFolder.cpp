@@ -3,6 +3,7 @@
 #include "app/core/MainProgram.h"
 #include "app/core/ProgramFolder.h"
 #include "store/AccessADO.h"
+#include "store/NotebookBackup.h"
 #include "store/OpenRow.h"
 #include "store/RandomSource.h"
 
@@ -66,6 +67,7 @@ TestProgramFolder::TestProgramFolder(const QString& fixture, bool openDatabase)
 
 TestProgramFolder::~TestProgramFolder()
 {
+    waitForDailyBackup();
     sharedRecordset().close();
     closeDatabase();
 }
