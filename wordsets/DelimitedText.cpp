@@ -226,7 +226,7 @@ WordTable parseDelimitedText(const QString& text, const QString& fileName, QChar
         });
         if (titled && !guess.isEmpty()) {
             table.headers = table.rows.takeFirst();
-            table.where.removeFirst();
+            table.titlesWhere = table.where.takeFirst();
         }
     }
     return table;

@@ -60,6 +60,9 @@ struct WordTable
 {
     QString sourceFile;
     QStringList headers;             // column titles when the file has them, else empty
+    // When the titles are the file's first line (a text file whose first
+    // line reads as titles): where that line is, else "".
+    QString titlesWhere;
     QVector<QStringList> rows;
     QStringList where;               // per row: "line 12", "note 3"
     QVector<QString> rowTopics;      // per row: a topic the file gives outside the columns (Anki decks), or ""

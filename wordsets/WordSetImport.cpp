@@ -12,7 +12,13 @@
 #include <QSaveFile>
 #include <QSqlError>
 #include <QtConcurrent/QtConcurrentRun>
+#include <QDir>
+#include <QPromise>
+#include <QSqlDriver>
 #include <QThread>
+#include <sqlite3.h>
+#include <QUrl>
+#include <QUuid>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -91,26 +97,42 @@ void fitToNotebook(WordSet& set)
     set.words = kept;
 }
 
-ImportPreview previewImport(const WordSet& set)
+NotebookNames readNotebookNames()
+{
+    NotebookNames names;
+    const QString connection = QStringLiteral("glossaroo-preview-") + QUuid::createUuid().toString(QUuid::Id128);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(QUrl::fromLocalFile(databasePath()).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (db.open()) {
+            QSqlQuery topics(db);
+            topics.setForwardOnly(true);
+            QSqlQuery words(db);
+            words.setForwardOnly(true);
+            names.ok = topics.exec(QStringLiteral("SELECT topicName FROM Topics"))
+                && words.exec(QStringLiteral("SELECT topic, name FROM Words"));
+            while (names.ok && topics.next())
+                names.topics.insert(fieldText(topics.value(0)).toLower());
+            if (names.ok)
+                names.words.reserve(30000);
+            while (names.ok && words.next())
+                names.words.insert(key(fieldText(words.value(0)), fieldText(words.value(1))));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return names;
+}
+
+ImportPreview previewImport(const WordSet& set, const NotebookNames& names)
 {
     ImportPreview preview;
-    QSet<QString> topicsPresent;
-    QSet<QString> wordsPresent;
-    QSqlQuery topics = prepareQuery(QStringLiteral("SELECT topicName FROM Topics"));
-    if (topics.exec()) {
-        while (topics.next())
-            topicsPresent.insert(fieldText(topics.value(0)).toLower());
-    }
-    QSqlQuery words = prepareQuery(QStringLiteral("SELECT topic, name FROM Words"));
-    if (words.exec()) {
-        while (words.next())
-            wordsPresent.insert(key(fieldText(words.value(0)), fieldText(words.value(1))));
-    }
     QHash<QString, int> index;
     for (const QString& t : set.topics) {
         ImportPreview::Topic topic;
         topic.name = t;
-        topic.isNew = !topicsPresent.contains(t.toLower());
+        topic.isNew = !names.topics.contains(t.toLower());
         index.insert(t.toLower(), static_cast<int>(preview.topics.size()));
         preview.topics.append(topic);
     }
@@ -122,7 +144,7 @@ ImportPreview previewImport(const WordSet& set)
         ImportPreview::Topic& topic = preview.topics[i];
         ++topic.words;
         ++preview.words;
-        if (wordsPresent.contains(key(item.word.topic, item.word.name))) {
+        if (names.words.contains(key(item.word.topic, item.word.name))) {
             ++topic.present;
             ++preview.present;
         } else {
@@ -134,6 +156,27 @@ ImportPreview previewImport(const WordSet& set)
     }
     preview.pictures = static_cast<int>(pictures.size());
     return preview;
+}
+
+NotebookNames readNotebookNamesHere()
+{
+    NotebookNames names;
+    QSqlQuery topics = prepareQuery(QStringLiteral("SELECT topicName FROM Topics"));
+    QSqlQuery words = prepareQuery(QStringLiteral("SELECT topic, name FROM Words"));
+    names.ok = topics.exec() && words.exec();
+    while (names.ok && topics.next())
+        names.topics.insert(fieldText(topics.value(0)).toLower());
+    while (names.ok && words.next())
+        names.words.insert(key(fieldText(words.value(0)), fieldText(words.value(1))));
+    return names;
+}
+
+ImportPreview previewImport(const WordSet& set)
+{
+    NotebookNames names = readNotebookNames();
+    if (!names.ok)
+        names = readNotebookNamesHere();
+    return previewImport(set, names);
 }
 
 WordSetImport::WordSetImport(WordSet set, ExistingWords existing) : m_set(std::move(set)), m_existing(existing)
@@ -152,6 +195,7 @@ WordSetImport::~WordSetImport()
     if (!m_finished)
         cancel();
     m_backup.waitForFinished();
+    m_pictureFuture.waitForFinished();
 }
 
 bool WordSetImport::step(int budgetMs)
@@ -188,11 +232,11 @@ bool WordSetImport::step(int budgetMs)
         return true;
     case Phase::Words:
         while (m_next < m_set.words.size()) {
-            if (!importWord(m_set.words[m_next]))
+            if (!importWord(std::as_const(m_set.words)[m_next]))
                 return false;
             ++m_next;
             m_done = m_next;
-            if ((m_next & 31) == 0 && timer.elapsed() >= budgetMs)
+            if ((m_next & 7) == 0 && timer.elapsed() >= budgetMs)
                 return true;
         }
         m_phase = Phase::Sync;
@@ -200,11 +244,21 @@ bool WordSetImport::step(int budgetMs)
         return true;
     case Phase::Sync:
         // Apart from the commit, so the window gets its turn between the two.
-        if (!syncPictures())
+        if (!picturesWritten(budgetMs))
+            return true;
+        if (m_finished)
             return false;
         m_phase = Phase::Commit;
         return true;
     case Phase::Commit:
+        if (!m_commitStarted) {
+            startCommit();
+            return true;
+        }
+        if (!m_committing.isFinished()) {
+            QThread::msleep(static_cast<unsigned long>(std::min(budgetMs, 10)));
+            return true;
+        }
         commit();
         return false;
     case Phase::Done:
@@ -221,6 +275,14 @@ bool WordSetImport::begin()
         return false;
     }
     m_inTransaction = true;
+    // The pages the import changes stay in memory until the commit, which
+    // writes them off the window's thread, instead of spilling to the log
+    // now and then in the middle of a slice.
+    QSqlQuery cache(db);
+    if (cache.exec(QStringLiteral("PRAGMA cache_size")) && cache.next()) {
+        m_cacheSize = cache.value(0).toInt();
+        cache.exec(QStringLiteral("PRAGMA cache_size = -131072"));
+    }
 
     // The words already there, and the numbers ever handed out.
     QSqlQuery words = prepareQuery(QStringLiteral("SELECT topic, name, wordnumber, pict FROM Words ORDER BY wordnumber"));
@@ -253,7 +315,7 @@ bool WordSetImport::begin()
     m_numbers.resize(m_set.words.size());
     QSet<int> kept;
     for (int i = 0; i < m_set.words.size(); ++i) {
-        const int n = m_set.words[i].word.wordNumber;
+        const int n = std::as_const(m_set.words)[i].word.wordNumber;
         if (n > used && !kept.contains(n)) {
             kept.insert(n);
             m_numbers[i] = n;
@@ -276,6 +338,7 @@ bool WordSetImport::begin()
     m_update.prepare(QStringLiteral(
         "UPDATE Words SET name = ?, speak = ?, WordType = ?, meaning = ?, example = ?, userExample = ?, hotlist = ?, "
         "pict = ?, wordnote = ? WHERE wordnumber = ?"));
+    planPictures();
     return true;
 }
 
@@ -304,37 +367,79 @@ bool WordSetImport::insertTopics()
     return true;
 }
 
-QString WordSetImport::writePicture(const WordStruct& word, const QString& setName)
+void WordSetImport::planPictures()
 {
-    const QByteArray bytes = m_set.pictureFiles.value(setName);
-    if (bytes.isEmpty())
-        return QString();
-    // Named as the notebook names a new picture; a file already there (left
+    // Each word that brings a picture and goes in gets its file name now,
+    // named as the notebook names a new picture; a file already there (left
     // by an earlier word) is never written over.
-    QString name = pictureFileName(word);
-    for (int n = 2; QFileInfo::exists(picturePath(name)) || m_writtenPictures.contains(name); ++n) {
-        WordStruct other = word;
-        name = pictureFileName(other);
-        name.insert(name.size() - 4, QStringLiteral("-%1").arg(n));
+    struct Write
+    {
+        QString name;
+        QString path;
+        QByteArray bytes;
+    };
+    QVector<Write> writes;
+    // One listing of the folder instead of a look for every name.
+    QSet<QString> planned;
+    const QStringList there = QDir(imageFolderPath()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : there)
+        planned.insert(name);
+    m_pictureNames = QVector<QString>(m_set.words.size());
+    for (int i = 0; i < m_set.words.size(); ++i) {
+        const WordStruct& w = std::as_const(m_set.words)[i].word;
+        if (w.picture.isEmpty())
+            continue;
+        const QByteArray bytes = m_set.pictureFiles.value(w.picture);
+        if (bytes.isEmpty())
+            continue;
+        const auto found = m_present.constFind(key(w.topic, w.name));
+        const bool present = found != m_present.constEnd();
+        if (present && m_existing == ExistingWords::Skip)
+            continue;
+        WordStruct named = w;
+        named.wordNumber = present && m_existing == ExistingWords::Replace ? found->number : m_numbers[i];
+        QString name = pictureFileName(named);
+        for (int n = 2; planned.contains(name); ++n) {
+            name = pictureFileName(named);
+            name.insert(name.size() - 4, QStringLiteral("-%1").arg(n));
+        }
+        const QString path = picturePath(name);
+        if (path.isEmpty())
+            continue; // never: pictureFileName leaves no path characters
+        planned.insert(name);
+        m_pictureNames[i] = name;
+        writes.append({name, path, bytes});
     }
-    const QString path = picturePath(name);
-    if (path.isEmpty()) {
-        fail(QStringLiteral("The picture name %1 is not allowed.").arg(name));
-        return QString();
-    }
-    // Written without a sync each: one sync of the folder's file system
-    // before the rows are committed makes them all durable at once.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        fail(QStringLiteral("The picture %1 could not be written: %2").arg(path, file.errorString()));
-        return QString();
-    }
-    m_writtenPictures.append(name);
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        fail(QStringLiteral("The picture %1 could not be written: %2").arg(path, file.errorString()));
-        return QString();
-    }
-    return name;
+    m_pictureWrites = std::make_shared<PictureWrites>();
+    if (writes.isEmpty())
+        return;
+    const QString folder = imageFolderPath();
+    m_pictureFuture = QtConcurrent::run([state = m_pictureWrites, writes = std::move(writes), folder] {
+        for (const Write& write : writes) {
+            if (state->cancel.load())
+                return;
+            QFile file(write.path);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                state->error = QStringLiteral("The picture %1 could not be written: %2").arg(write.path, file.errorString());
+                return;
+            }
+            state->written.append(write.name);
+            // Written without a sync each: one sync of the folder's file
+            // system before the rows are committed makes them all durable.
+            if (file.write(write.bytes) != write.bytes.size() || !file.flush()) {
+                state->error = QStringLiteral("The picture %1 could not be written: %2").arg(write.path, file.errorString());
+                return;
+            }
+        }
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+        const bool synced = fd >= 0 && ::syncfs(fd) == 0;
+        const int syncError = errno;
+        if (fd >= 0)
+            ::close(fd);
+        if (!synced)
+            state->error = QStringLiteral("The pictures could not be saved to disk: %1")
+                               .arg(QString::fromLocal8Bit(strerror(syncError)));
+    });
 }
 
 bool WordSetImport::importWord(const WordSetWord& item)
@@ -357,12 +462,7 @@ bool WordSetImport::importWord(const WordSetWord& item)
             --m_hotlistRoom;
         }
     }
-    QString pict;
-    if (!w.picture.isEmpty()) {
-        pict = writePicture(w, w.picture);
-        if (m_finished)
-            return false;
-    }
+    const QString pict = m_pictureNames[m_next];
     if (replace) {
         QSqlQuery& q = m_update;
         q.bindValue(0, fieldValue(w.name));
@@ -404,31 +504,60 @@ bool WordSetImport::importWord(const WordSetWord& item)
     return true;
 }
 
-bool WordSetImport::syncPictures()
+bool WordSetImport::picturesWritten(int budgetMs)
 {
-    if (!m_writtenPictures.isEmpty()) {
-        const int folder = ::open(QFile::encodeName(imageFolderPath()).constData(), O_RDONLY | O_DIRECTORY);
-        const bool synced = folder >= 0 && ::syncfs(folder) == 0;
-        if (folder >= 0)
-            ::close(folder);
-        if (!synced) {
-            fail(QStringLiteral("The pictures could not be saved to disk: %1").arg(QString::fromLocal8Bit(strerror(errno))));
-            return false;
-        }
+    if (!m_pictureFuture.isFinished()) {
+        QThread::msleep(static_cast<unsigned long>(std::min(budgetMs, 10)));
+        return false;
     }
+    if (!m_pictureWrites->error.isEmpty())
+        fail(m_pictureWrites->error);
     return true;
+}
+
+// The commit writes and syncs the whole import at once, longer than a slice,
+// so it runs on a worker thread on the program's connection (SQLite
+// serializes any other use of it meanwhile) while the window stays live.
+void WordSetImport::startCommit()
+{
+    m_insert = QSqlQuery();
+    m_update = QSqlQuery();
+    m_commitStarted = true;
+    QSqlDatabase db = dbConnection();
+    const QVariant handle = db.driver()->handle();
+    sqlite3* connection = nullptr;
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        connection = *static_cast<sqlite3* const*>(handle.constData());
+    if (!connection || sqlite3_threadsafe() != 1) {
+        // No way to hand it over: committed here.
+        QPromise<QSqlError> promise;
+        m_committing = promise.future();
+        promise.start();
+        promise.addResult(db.commit() ? QSqlError() : db.lastError());
+        promise.finish();
+        return;
+    }
+    m_committing = QtConcurrent::run([connection]() -> QSqlError {
+        char* message = nullptr;
+        const int rc = sqlite3_exec(connection, "COMMIT", nullptr, nullptr, &message);
+        QSqlError error;
+        if (rc != SQLITE_OK)
+            error = QSqlError(QStringLiteral("Unable to commit transaction"), QString::fromUtf8(message ? message : ""),
+                              QSqlError::TransactionError, QString::number(rc));
+        sqlite3_free(message);
+        return error;
+    });
 }
 
 bool WordSetImport::commit()
 {
-    m_insert = QSqlQuery();
-    m_update = QSqlQuery();
-    QSqlDatabase db = dbConnection();
-    if (!db.commit()) {
-        fail(databaseErrorText({databaseError(db.lastError())}, importCaller));
+    const QSqlError error = m_committing.result();
+    if (error.isValid()) {
+        fail(databaseErrorText({databaseError(error)}, importCaller));
         return false;
     }
     m_inTransaction = false;
+    restoreCacheSize();
     // The replaced words' old pictures go only now that no row names them.
     for (const QString& old : std::as_const(m_oldPictures)) {
         QSqlQuery still = prepareQuery(QStringLiteral("SELECT 1 FROM Words WHERE pict = ?"));
@@ -451,9 +580,23 @@ void WordSetImport::undo()
         dbConnection().rollback();
         m_inTransaction = false;
     }
-    for (const QString& name : std::as_const(m_writtenPictures))
-        deletePictureFile(name);
-    m_writtenPictures.clear();
+    restoreCacheSize();
+    if (m_pictureWrites) {
+        m_pictureWrites->cancel.store(true);
+        m_pictureFuture.waitForFinished();
+        for (const QString& name : std::as_const(m_pictureWrites->written))
+            deletePictureFile(name);
+        m_pictureWrites->written.clear();
+    }
+}
+
+void WordSetImport::restoreCacheSize()
+{
+    if (m_cacheSize == 0)
+        return;
+    QSqlQuery cache(dbConnection());
+    cache.exec(QStringLiteral("PRAGMA cache_size = %1").arg(m_cacheSize));
+    m_cacheSize = 0;
 }
 
 void WordSetImport::fail(const QString& message)
@@ -468,6 +611,12 @@ void WordSetImport::cancel()
 {
     if (m_finished)
         return;
+    if (m_commitStarted) {
+        // Too late to go back: the import ends as the commit ends.
+        m_committing.waitForFinished();
+        commit();
+        return;
+    }
     undo();
     m_cancelled = true;
     m_finished = true;

@@ -7,7 +7,10 @@
 #include <QFuture>
 #include <QHash>
 #include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <atomic>
+#include <memory>
 
 // Bringing a word set into the notebook: first a preview of what it would
 // change, then the import itself, one transaction after a backup, in slices
@@ -39,7 +42,26 @@ struct ImportPreview
     int pictures = 0;
 };
 
-// Compares the set (already fitted) with the notebook.
+// The topic names and the words (topic and name) the notebook has, in
+// lower case, as the preview compares a set with them.
+struct NotebookNames
+{
+    bool ok = false;          // false when the notebook could not be read
+    QSet<QString> topics;
+    QSet<QString> words;      // "topic\nname"
+};
+
+// Reads them through a read-only connection of its own, so it runs on any
+// thread while the window keeps the program's connection.
+NotebookNames readNotebookNames();
+// The same through the program's own connection (its thread only), for a
+// notebook a second connection cannot open.
+NotebookNames readNotebookNamesHere();
+
+// Compares the set (already fitted) with the notebook's names. Pure: runs
+// on any thread.
+ImportPreview previewImport(const WordSet& set, const NotebookNames& names);
+// The same with the names read now.
 ImportPreview previewImport(const WordSet& set);
 
 // The import. Construct it with a fitted, prepared set, then run it as a
@@ -69,14 +91,25 @@ private:
         QString pict;
     };
 
+    // The picture files are written and synced on a worker thread while the
+    // rows go in; the commit waits for them.
+    struct PictureWrites
+    {
+        std::atomic<bool> cancel{false};
+        QStringList written;   // read once the worker has ended
+        QString error;
+    };
+
     bool begin();
+    void planPictures();
     bool insertTopics();
     bool importWord(const WordSetWord& item);
-    bool syncPictures();
+    bool picturesWritten(int budgetMs);
+    void startCommit();
     bool commit();
     void fail(const QString& message);
     void undo();
-    QString writePicture(const WordStruct& word, const QString& setName);
+    void restoreCacheSize();
 
     WordSet m_set;
     ExistingWords m_existing;
@@ -89,8 +122,13 @@ private:
     QHash<QString, Existing> m_present;      // "topic\nname" in lower case
     QHash<QString, QString> m_topicNames;    // lower case -> the notebook's spelling
     QVector<int> m_numbers;                  // the number each word of the set gets
-    QStringList m_writtenPictures;           // removed again when the import does not finish
+    QVector<QString> m_pictureNames;         // per word of the set: the picture file it gets, or ""
+    std::shared_ptr<PictureWrites> m_pictureWrites;
+    QFuture<void> m_pictureFuture;           // written pictures are removed again when the import does not finish
     QStringList m_oldPictures;               // removed once the import is committed
+    bool m_commitStarted = false;
+    int m_cacheSize = 0;                     // the connection's own, while the import raises it
+    QFuture<QSqlError> m_committing;
     QSqlQuery m_insert;
     QSqlQuery m_update;
     int m_hotlistRoom = -1;                  // -1: no limit

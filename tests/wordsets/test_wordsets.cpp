@@ -22,7 +22,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QCheckBox>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -114,6 +117,8 @@ private Q_SLOTS:
     void zipBombStopsAtTheCap();
     void newerFormatIsRefusedWithUpdateAdvice();
     void previewDialogMapsColumnsAndCounts();
+    void titleLineNamesTheColumns_data();
+    void titleLineNamesTheColumns();
     void progressDialogCancelLeavesNotebookAsItWas();
     void pictureNamesStayInsideTheImageFolder();
     void wholeImportFromTheFileChoice();
@@ -223,7 +228,7 @@ void TestWordSets::cancelLeavesNotebookAsItWas()
     while (import.step(1) && import.done() < 1500)
         ++steps;
     QVERIFY(import.done() > 0);
-    QVERIFY(!pictureFiles(folder).isEmpty()); // some pictures were written
+    QTRY_VERIFY(!pictureFiles(folder).isEmpty()); // some pictures were written
     import.cancel();
     QVERIFY(import.cancelled());
     QCOMPARE(folder.rows(allWords), before);
@@ -495,6 +500,61 @@ void TestWordSets::previewDialogMapsColumnsAndCounts()
     QCOMPARE(dialog.wordSet().words[2].word.meaning, QStringLiteral("a small fruit"));
     dialog.setMapping(0, WordField::Ignore);
     QVERIFY(!dialog.findChild<QPushButton*>(QStringLiteral("importButton"))->isEnabled());
+}
+
+// The box "first line holds column titles" names the columns after that
+// line and leaves it out of the words; unticked, the columns are numbered
+// and the line is a word again. A line of known titles comes ticked.
+void TestWordSets::titleLineNamesTheColumns_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("tickedAtFirst");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("unknown titles") << QByteArray("Spanish,Gloss\ncasa,house\nperro,dog\n") << false
+                                    << QStringList{"Spanish", "Gloss"};
+    QTest::newRow("known titles") << QByteArray("Word;Meaning\ncasa;house\nperro;dog\n") << true
+                                  << QStringList{"Word", "Meaning"};
+    QTest::newRow("a blank title") << QByteArray("\tGloss\ncasa\thouse\nperro\tdog\n") << false
+                                   << QStringList{"Column 1", "Gloss"};
+}
+
+void TestWordSets::titleLineNamesTheColumns()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, tickedAtFirst);
+    QFETCH(QStringList, titles);
+    TestProgramFolder folder(QStringLiteral("small.sql"));
+    const QString path = m_files.filePath(QStringLiteral("lines.txt"));
+    writeFile(path, text);
+    WordSetImportDialog dialog(readWordSetSource(path), QStringLiteral("lines.txt"));
+    auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("titlesCheck"));
+    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("mappingTable"));
+    auto shownTitles = [&] {
+        QStringList shown;
+        for (int c = 0; c < table->columnCount(); ++c)
+            shown.append(table->horizontalHeaderItem(c)->text());
+        return shown;
+    };
+    auto names = [&] {
+        QStringList words;
+        for (const WordSetWord& w : dialog.wordSet().words)
+            words.append(w.word.name);
+        return words;
+    };
+    QVERIFY(!box->isHidden());
+    QCOMPARE(box->isChecked(), tickedAtFirst);
+    dialog.setMapping(0, WordField::Name);
+    box->setChecked(true);
+    QCOMPARE(shownTitles(), titles);
+    QVERIFY(table->isRowHidden(1));
+    QCOMPARE(table->item(2, 0)->text(), QStringLiteral("casa"));
+    QCOMPARE(names(), (QStringList{"casa", "perro"}));
+    QCOMPARE(dialog.preview().words, 2);
+    box->setChecked(false);
+    QCOMPARE(shownTitles(), (QStringList{"Column 1", "Column 2"}));
+    QVERIFY(!table->isRowHidden(1));
+    const QString first = text.startsWith('\t') ? QString() : titles.first();
+    QCOMPARE(names(), first.isEmpty() ? (QStringList{"casa", "perro"}) : (QStringList{first, "casa", "perro"}));
 }
 
 void TestWordSets::progressDialogCancelLeavesNotebookAsItWas()

@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -42,6 +43,18 @@ WordSetImportDialog::WordSetImportDialog(WordSetSource source, const QString& fi
     layout->addWidget(file);
 
     if (m_source.isTable) {
+        // Titles read from the first line go back into the lines, with the
+        // box ticked, so the learner can say they are words after all.
+        WordTable& table = m_source.table;
+        const bool lineTitles = !table.titlesWhere.isEmpty();
+        if (lineTitles) {
+            table.rows.prepend(table.headers);
+            table.where.prepend(table.titlesWhere);
+            if (!table.rowTopics.isEmpty())
+                table.rowTopics.prepend(QString());
+            table.headers.clear();
+            table.titlesWhere.clear();
+        }
         auto* columns = new QGroupBox(QStringLiteral(" Which column holds what: "), this);
         auto* columnsLayout = new QVBoxLayout(columns);
         m_table = new QTableWidget(columns);
@@ -54,6 +67,7 @@ WordSetImportDialog::WordSetImportDialog(WordSetSource source, const QString& fi
         m_titles = new QCheckBox(QStringLiteral("The first line holds column titles"), columns);
         m_titles->setObjectName(QStringLiteral("titlesCheck"));
         m_titles->setVisible(m_source.table.headers.isEmpty());
+        m_titles->setChecked(lineTitles);
         columnsLayout->addWidget(m_titles);
         m_defaultTopic = new QLineEdit(QFileInfo(fileName).completeBaseName(), columns);
         m_defaultTopic->setObjectName(QStringLiteral("defaultTopicEdit"));
@@ -61,7 +75,10 @@ WordSetImportDialog::WordSetImportDialog(WordSetSource source, const QString& fi
         columnsLayout->addLayout(options);
         layout->addWidget(columns);
         buildMapping();
-        connect(m_titles, &QCheckBox::toggled, this, &WordSetImportDialog::refresh);
+        connect(m_titles, &QCheckBox::toggled, this, [this] {
+            showColumnTitles();
+            refresh();
+        });
         connect(m_defaultTopic, &QLineEdit::editingFinished, this, &WordSetImportDialog::refresh);
     }
 
@@ -112,14 +129,21 @@ void WordSetImportDialog::buildMapping()
 {
     const WordTable& table = m_source.table;
     const int columns = table.columnCount();
-    const QVector<WordField> guess = guessMapping(table);
-    const int shown = std::min(static_cast<int>(table.rows.size()), previewRows);
+    QVector<WordField> guess;
+    if (firstLineTitles()) {
+        // Guessed from the titles the first line gives.
+        WordTable titled;
+        titled.headers = table.rows.first();
+        guess = guessMapping(titled);
+        guess.resize(columns, WordField::Ignore);
+    } else {
+        guess = guessMapping(table);
+    }
+    // One line more when the first may be titles, so as many words show.
+    const int lines = previewRows + (table.headers.isEmpty() ? 1 : 0);
+    const int shown = std::min(static_cast<int>(table.rows.size()), lines);
     m_table->setColumnCount(columns);
     m_table->setRowCount(shown + 1);
-    QStringList titles;
-    for (int c = 0; c < columns; ++c)
-        titles.append(table.headers.value(c, QStringLiteral("Column %1").arg(c + 1)));
-    m_table->setHorizontalHeaderLabels(titles);
     for (int c = 0; c < columns; ++c) {
         auto* box = new QComboBox(m_table);
         box->setObjectName(QStringLiteral("fieldBox%1").arg(c));
@@ -135,9 +159,37 @@ void WordSetImportDialog::buildMapping()
             m_table->setItem(r + 1, c, item);
         }
     }
+    showColumnTitles();
     m_table->resizeColumnsToContents();
     for (int c = 0; c < columns; ++c)
         m_table->setColumnWidth(c, std::clamp(m_table->columnWidth(c), 110, 220));
+}
+
+bool WordSetImportDialog::firstLineTitles() const
+{
+    return m_titles && m_titles->isChecked() && m_source.table.headers.isEmpty() && !m_source.table.rows.isEmpty();
+}
+
+QStringList WordSetImportDialog::columnTitles() const
+{
+    const WordTable& table = m_source.table;
+    QStringList titles;
+    for (int c = 0; c < m_table->columnCount(); ++c) {
+        QString title = table.headers.value(c);
+        if (firstLineTitles())
+            title = table.rows.first().value(c);
+        title = title.trimmed();
+        titles.append(title.isEmpty() ? QStringLiteral("Column %1").arg(c + 1) : title.left(60));
+    }
+    return titles;
+}
+
+void WordSetImportDialog::showColumnTitles()
+{
+    m_table->setHorizontalHeaderLabels(columnTitles());
+    // The line of titles is not a word: it leaves the lines shown.
+    if (m_table->rowCount() > 1)
+        m_table->setRowHidden(1, firstLineTitles());
 }
 
 void WordSetImportDialog::setMapping(int column, WordField field)
@@ -156,20 +208,100 @@ ExistingWords WordSetImportDialog::existingWords() const
     return static_cast<ExistingWords>(std::max(0, m_existing->checkedId()));
 }
 
+WordSetImportDialog::~WordSetImportDialog()
+{
+    if (m_counting)
+        m_counting->waitForFinished();
+}
+
+bool WordSetImportDialog::counting() const
+{
+    return m_pending;
+}
+
+// Builds the set from the file with the learner's choices and counts it
+// against the notebook on a worker thread, so a large set never holds up
+// the window; the latest choices win.
 void WordSetImportDialog::refresh()
 {
-    if (m_source.isTable) {
-        QVector<WordField> mapping;
-        for (QComboBox* box : std::as_const(m_fieldBoxes))
-            mapping.append(static_cast<WordField>(box->currentIndex()));
-        m_set = wordSetFromTable(m_source.table, mapping, m_defaultTopic->text(), m_titles->isChecked());
-        if (!mapping.contains(WordField::Name))
-            m_set.words.clear();
-    } else {
-        m_set = m_source.set;
+    if (!m_counting) {
+        m_counting = new QFutureWatcher<Counted>(this);
+        connect(m_counting, &QFutureWatcher<Counted>::finished, this, &WordSetImportDialog::countingFinished);
     }
-    fitToNotebook(m_set);
-    m_preview = previewImport(m_set);
+    if (auto* import = findChild<QPushButton*>(QStringLiteral("importButton")))
+        import->setEnabled(false);
+    m_pending = true;
+    if (m_counting->isRunning()) {
+        m_stale = true;
+        return;
+    }
+    m_stale = false;
+    m_summary->setText(QStringLiteral("Counting the words..."));
+    QVector<WordField> mapping;
+    for (QComboBox* box : std::as_const(m_fieldBoxes))
+        mapping.append(static_cast<WordField>(box->currentIndex()));
+    const bool titles = m_source.isTable && firstLineTitles();
+    const QString defaultTopic = m_defaultTopic ? m_defaultTopic->text() : QString();
+    m_counting->setFuture(QtConcurrent::run([source = m_source, mapping, titles, defaultTopic, names = m_names]() {
+        Counted counted;
+        if (source.isTable) {
+            counted.set = wordSetFromTable(source.table, mapping, defaultTopic, titles);
+            if (!mapping.contains(WordField::Name))
+                counted.set.words.clear();
+        } else {
+            counted.set = source.set;
+        }
+        fitToNotebook(counted.set);
+        counted.names = names ? names : std::make_shared<const NotebookNames>(readNotebookNames());
+        if (counted.names->ok)
+            counted.preview = previewImport(counted.set, *counted.names);
+        return counted;
+    }));
+}
+
+void WordSetImportDialog::countingFinished()
+{
+    // Once per count: the signal may still come after wordSet() took it.
+    if (!m_pending || m_counting->isRunning() || m_counting->future().resultCount() == 0)
+        return;
+    Counted counted = m_counting->result();
+    if (!counted.names->ok) {
+        // A notebook only the program's own connection can read.
+        counted.names = std::make_shared<const NotebookNames>(readNotebookNamesHere());
+        counted.preview = previewImport(counted.set, *counted.names);
+    }
+    m_names = counted.names;
+    if (m_stale) {
+        refresh();
+        return;
+    }
+    m_pending = false;
+    m_set = std::move(counted.set);
+    m_preview = std::move(counted.preview);
+    showPreview();
+}
+
+WordSet WordSetImportDialog::wordSet()
+{
+    while (m_pending) {
+        m_counting->waitForFinished();
+        if (m_counting->future().resultCount() == 0) {
+            m_pending = false; // the count could not be made (out of memory)
+            break;
+        }
+        countingFinished();
+    }
+    return m_set;
+}
+
+ImportPreview WordSetImportDialog::preview()
+{
+    wordSet();
+    return m_preview;
+}
+
+void WordSetImportDialog::showPreview()
+{
     m_topics->clear();
     for (const ImportPreview::Topic& t : std::as_const(m_preview.topics)) {
         auto* item = new QTreeWidgetItem(m_topics, {t.isNew ? QStringLiteral("%1 (new topic)").arg(t.name) : t.name,

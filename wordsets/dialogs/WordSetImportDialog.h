@@ -4,6 +4,8 @@
 #include "wordsets/WordSetImport.h"
 
 #include <QDialog>
+#include <QFutureWatcher>
+#include <memory>
 
 class QButtonGroup;
 class QCheckBox;
@@ -25,26 +27,51 @@ class WordSetImportDialog : public QDialog
 public:
     WordSetImportDialog(WordSetSource source, const QString& fileName, QWidget* parent = nullptr);
 
-    // The set as it will be imported (fitted to the notebook's limits).
-    WordSet wordSet() const { return m_set; }
+    ~WordSetImportDialog() override;
+
+    // The set as it will be imported (fitted to the notebook's limits) and
+    // its counts; both wait for a count still being made.
+    WordSet wordSet();
     ExistingWords existingWords() const;
-    ImportPreview preview() const { return m_preview; }
+    ImportPreview preview();
+    // True while the counts for the latest choices are being made.
+    bool counting() const;
 
     // The column mapping (tables only), for tests and the screenshots.
     void setMapping(int column, WordField field);
     void setExistingWords(ExistingWords choice);
 
+    // The column titles the mapping table shows.
+    QStringList columnTitles() const;
     // How many lines of a table the preview shows.
     static constexpr int previewRows = 5;
 
 private:
     void buildMapping();
+    // True when the learner says the table's first line holds the titles.
+    bool firstLineTitles() const;
+    void showColumnTitles();
     void refresh();
+    void countingFinished();
+    void showPreview();
+
+    struct Counted
+    {
+        WordSet set;
+        ImportPreview preview;
+        std::shared_ptr<const NotebookNames> names;
+    };
 
     WordSetSource m_source;
     QString m_fileName;
     WordSet m_set;
     ImportPreview m_preview;
+    // The counts are made on a worker thread; the notebook's names are read
+    // there once and kept.
+    QFutureWatcher<Counted>* m_counting = nullptr;
+    std::shared_ptr<const NotebookNames> m_names;
+    bool m_stale = false; // choices changed while a count was running
+    bool m_pending = false; // the latest choices' count is not shown yet
     QVector<QComboBox*> m_fieldBoxes;
     QTableWidget* m_table = nullptr;
     QCheckBox* m_titles = nullptr;

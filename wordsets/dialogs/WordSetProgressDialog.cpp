@@ -66,5 +66,9 @@ void WordSetProgressDialog::reject()
 {
     m_timer->stop();
     m_job.cancel();
-    QDialog::reject();
+    // A job past its point of no return ends as it would have.
+    if (m_job.succeeded())
+        accept();
+    else
+        QDialog::reject();
 }
