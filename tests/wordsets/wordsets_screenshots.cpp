@@ -43,6 +43,7 @@ int main(int argc, char** argv)
     text.close();
     {
         WordSetImportDialog dialog(readWordSetSource(csv), QStringLiteral("Kitchen words.csv"));
+        dialog.preview(); // the counts, made on a worker, are in
         dialog.show();
         QTest::qWait(50);
         ok = saveScreenshot(&dialog, out, QStringLiteral("wordsets-01-import-text-columns")) && ok;
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
         {"name": "Weather", "words": [{"name": "rain"}, {"name": "snow"}, {"name": "newword"}, {"name": "  "}]}]})");
     {
         WordSetImportDialog dialog(readWordSetSource(ifl), QStringLiteral("Class words.ifl"));
+        dialog.preview(); // the counts, made on a worker, are in
         dialog.show();
         QTest::qWait(50);
         ok = saveScreenshot(&dialog, out, QStringLiteral("wordsets-02-import-word-set-preview")) && ok;
