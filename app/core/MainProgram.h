@@ -14,7 +14,7 @@ class MainProgram
 {
 public:
     static MainProgram& get();
-    // A fresh state as at the start of a run (hooks included).
+    // A fresh state as at the start of a run.
     static void reset();
 
     // Word database
