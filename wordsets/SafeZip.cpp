@@ -40,24 +40,24 @@ ZipReader::ZipReader(const QString& path, const QString& displayName, ZipLimits 
     : m_display(displayName), m_limits(limits)
 {
     int code = 0;
-    m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    m_zip.reset(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
     if (!m_zip)
         throw WordSetError(QStringLiteral("%1 is not a file this program can read, or it is damaged or cut short (%2).")
                                .arg(displayName, zipErrorText(code)));
-    const zip_int64_t count = zip_get_num_entries(m_zip, 0);
+    const zip_int64_t count = zip_get_num_entries(m_zip.get(), 0);
     if (count > m_limits.entries)
         throw WordSetError(QStringLiteral("%1 holds %2 entries, more than the %3 a word set may hold.")
                                .arg(displayName).arg(count).arg(m_limits.entries));
     qint64 declared = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
-        const char* raw = zip_get_name(m_zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        const char* raw = zip_get_name(m_zip.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
         const QString name = raw ? QString::fromUtf8(raw) : QString();
         if (!isSafeName(name))
             throw WordSetError(QStringLiteral("%1, entry %2 (%3): a file name leading outside the word set is refused.")
                                    .arg(displayName).arg(i + 1).arg(name));
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat_index(m_zip, static_cast<zip_uint64_t>(i), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
+        if (zip_stat_index(m_zip.get(), static_cast<zip_uint64_t>(i), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
             if (static_cast<qint64>(st.size) > m_limits.perEntry)
                 throw WordSetError(QStringLiteral("%1, entry %2 (%3) would expand to %4 bytes, more than a word set may hold.")
                                        .arg(displayName).arg(i + 1).arg(name).arg(st.size));
@@ -70,10 +70,11 @@ ZipReader::ZipReader(const QString& path, const QString& displayName, ZipLimits 
                                .arg(displayName).arg(declared));
 }
 
-ZipReader::~ZipReader()
+ZipReader::~ZipReader() = default;
+
+void ZipReader::Discard::operator()(zip* archive) const
 {
-    if (m_zip)
-        zip_discard(m_zip);
+    zip_discard(archive);
 }
 
 QByteArray ZipReader::read(const QString& name)
@@ -81,9 +82,9 @@ QByteArray ZipReader::read(const QString& name)
     const int index = static_cast<int>(m_names.indexOf(name));
     if (index < 0)
         throw WordSetError(QStringLiteral("%1 does not hold %2.").arg(m_display, name));
-    zip_file_t* file = zip_fopen_index(m_zip, static_cast<zip_uint64_t>(index), 0);
+    zip_file_t* file = zip_fopen_index(m_zip.get(), static_cast<zip_uint64_t>(index), 0);
     if (!file)
-        throw WordSetError(QStringLiteral("%1, entry %2: %3").arg(m_display, name, QString::fromUtf8(zip_strerror(m_zip))));
+        throw WordSetError(QStringLiteral("%1, entry %2: %3").arg(m_display, name, QString::fromUtf8(zip_strerror(m_zip.get()))));
     QByteArray data;
     char buffer[readChunk];
     for (;;) {

@@ -6,6 +6,7 @@
 #include <QVector>
 #include <atomic>
 #include <functional>
+#include <memory>
 
 struct zip;
 
@@ -43,7 +44,13 @@ public:
     static bool isSafeName(const QString& name);
 
 private:
-    zip* m_zip = nullptr;
+    struct Discard
+    {
+        void operator()(zip* archive) const;
+    };
+    // Closed also when the constructor refuses the file half-way, which runs
+    // no destructor.
+    std::unique_ptr<zip, Discard> m_zip;
     QString m_display;
     ZipLimits m_limits;
     QStringList m_names;
