@@ -125,8 +125,10 @@ std::optional<QVector<WordStruct>> readGameWords(sqlite3* db, int source, const 
             return QString();
         const QByteArray key = QByteArray::fromRawData(text, sqlite3_column_bytes(stmt, column));
         auto found = shared.constFind(key);
+        // The key is kept, so it gets bytes of its own: key only borrows
+        // SQLite's buffer, which the next row reuses.
         if (found == shared.constEnd())
-            found = shared.insert(QByteArray(key), QString::fromUtf8(key).trimmed());
+            found = shared.insert(QByteArray(key.constData(), key.size()), QString::fromUtf8(key).trimmed());
         return *found;
     };
     int rc = SQLITE_ROW;
