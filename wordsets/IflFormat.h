@@ -6,14 +6,19 @@
 #include <functional>
 
 // The Glossaroo Word Set file (.ifl): a zip archive holding
-//   manifest.json   {"format": "Glossaroo Word Set", "formatVersion": 1, ...}
-//   words.json      the topics and every field of their words
+//   manifest.json   {"format": "Glossaroo Word Set", "formatVersion": 2, ...}
+//   words.json      the topics and every field of their words, and in
+//                   version 2 each word's learning record beside it
 //   pictures/NAME   the words' picture files as the notebook stores them
 // The help page "Word sets" describes every key. A reader refuses a file
 // whose formatVersion is higher than the one it knows.
 
 inline const QString iflFormatName = QStringLiteral("Glossaroo Word Set");
-inline constexpr int iflFormatVersion = 1;
+// The newest version this program reads and writes. A set without learning
+// records is written as version 1, which it then is exactly, so that older
+// programs still read it.
+inline constexpr int iflFormatVersion = 2;
+inline constexpr int iflFormatVersionWithoutRecords = 1;
 
 // Reads a word set; throws WordSetError naming the file and the entry.
 // progress (0..1) and cancel may be called from the reading thread.

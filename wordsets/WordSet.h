@@ -1,5 +1,6 @@
 #pragma once
 
+#include "review/FsrsScheduler.h"
 #include "store/WordStruct.h"
 
 #include <QByteArray>
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 #include <stdexcept>
 
 // What every reader hands to the import and every writer takes from the
@@ -25,6 +27,20 @@ private:
     QString m_message;
 };
 
+// One rating of a word's learning record: when it was given, in which game,
+// and the memory state it left (state.lastReview is reviewedAt; reps and
+// lapses are not logged).
+struct RecordLogRow
+{
+    QString game;
+    Rating rating = Rating::Good;
+    std::int64_t reviewedAt = 0;
+    MemoryState after;
+};
+
+// The longest game name a log row may give.
+inline constexpr int maxRecordGameChars = 50;
+
 // One word of a set. word.picture is the picture's name inside the set (a key
 // of WordSet::pictures), word.wordNumber the number it had where it came from
 // (0 when unknown). where says where it stands in the file ("line 12",
@@ -33,6 +49,10 @@ struct WordSetWord
 {
     WordStruct word;
     QString where;
+    // The word's learning record, when the set carries records: its memory
+    // state (none for a word never practised) and its ratings, oldest first.
+    std::optional<MemoryState> state;
+    QVector<RecordLogRow> log;
 };
 
 struct WordSet
@@ -45,6 +65,9 @@ struct WordSet
     // fitted as the notebook fits them; filled by preparePictures.
     QHash<QString, QByteArray> pictureFiles;
     QStringList leftOut;      // entries the reader skipped, each with its reason
+    // True when the set was written with its words' learning records: a word
+    // without one was never practised where the set was made.
+    bool carriesRecords = false;
 };
 
 // The fields a column of a table can go into.

@@ -2,12 +2,14 @@
 
 #include "store/AccessADO.h"
 #include "store/PictureFolder.h"
+#include "store/ReviewTables.h"
 #include "store/utility.h"
 #include "wordsets/AnkiPackage.h"
 #include "wordsets/DelimitedText.h"
 #include "wordsets/IflFormat.h"
 #include "wordsets/KvtmlFormat.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +18,7 @@
 #include <QSqlRecord>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 
 namespace {
 
@@ -110,8 +113,8 @@ QStringList notebookTopicNames()
     return names;
 }
 
-WordSetExport::WordSetExport(const QString& path, WordSetFormat format, const QStringList& topics)
-    : m_path(path), m_format(format), m_topics(topics)
+WordSetExport::WordSetExport(const QString& path, WordSetFormat format, const QStringList& topics, bool includeRecords)
+    : m_path(path), m_format(format), m_topics(topics), m_includeRecords(includeRecords && format == WordSetFormat::Ifl)
 {
     m_set.sourceFile = QFileInfo(path).fileName();
     m_stage = QStringLiteral("Reading the notebook...");
@@ -170,12 +173,39 @@ bool WordSetExport::step(int budgetMs)
                 return true;
         }
         m_rows = QSqlQuery();
+        if (m_includeRecords && reviewTablesPresent()) {
+            if (!startRecords())
+                return false;
+            m_phase = Phase::States;
+            return true;
+        }
         m_phase = Phase::Pictures;
         m_stage = QStringLiteral("Reading the pictures...");
         m_done = 0;
         m_total = static_cast<int>(m_set.words.size());
         return true;
     }
+    case Phase::States:
+    case Phase::Log:
+        if (!readRecordRows(m_phase, budgetMs))
+            return true;
+        if (m_phase == Phase::States) {
+            m_rows = prepareQuery(QStringLiteral(
+                "SELECT wordnumber, game, rating, reviewedAt, phase, step, stability, difficulty, due FROM ReviewLog "
+                "ORDER BY id"));
+            if (!m_rows.exec()) {
+                fail(databaseErrorText({databaseError(m_rows.lastError())}, QStringLiteral("WordSetExport")));
+                return false;
+            }
+            m_phase = Phase::Log;
+            return true;
+        }
+        m_rows = QSqlQuery();
+        m_phase = Phase::Pictures;
+        m_stage = QStringLiteral("Reading the pictures...");
+        m_done = 0;
+        m_total = static_cast<int>(m_set.words.size());
+        return true;
     case Phase::Pictures:
         while (m_nextPicture < m_set.words.size()) {
             WordStruct& w = m_set.words[m_nextPicture++].word;
@@ -233,6 +263,86 @@ bool WordSetExport::step(int budgetMs)
         return false;
     }
     return false;
+}
+
+int WordSetExport::recordCount() const
+{
+    int count = 0;
+    for (const WordSetWord& item : m_set.words)
+        count += item.state || !item.log.isEmpty() ? 1 : 0;
+    return count;
+}
+
+bool WordSetExport::startRecords()
+{
+    m_set.carriesRecords = true;
+    m_wordIndex.reserve(m_set.words.size());
+    for (int i = 0; i < m_set.words.size(); ++i)
+        m_wordIndex.insert(std::as_const(m_set.words)[i].word.wordNumber, i);
+    m_stage = QCoreApplication::translate("WordSets", "Reading the learning records...");
+    QSqlQuery count = prepareQuery(QStringLiteral("SELECT (SELECT COUNT(*) FROM ReviewState) + (SELECT COUNT(*) FROM ReviewLog)"));
+    m_done = 0;
+    m_total = count.exec() && count.next() ? count.value(0).toInt() : 0;
+    m_rows = prepareQuery(QStringLiteral(
+        "SELECT wordnumber, phase, step, stability, difficulty, lastReview, due, reps, lapses FROM ReviewState"));
+    if (!m_rows.exec()) {
+        fail(databaseErrorText({databaseError(m_rows.lastError())}, QStringLiteral("WordSetExport")));
+        return false;
+    }
+    return true;
+}
+
+// Reads record rows of the exported words for about budgetMs; true once the
+// query has no more. A row no rating can have written (a damaged record,
+// which the notebook reads as new) stays behind.
+bool WordSetExport::readRecordRows(Phase phase, int budgetMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const bool log = phase == Phase::Log;
+    const int first = log ? 4 : 1;
+    int n = 0;
+    while (m_rows.next()) {
+        ++m_done;
+        const auto found = m_wordIndex.constFind(m_rows.value(0).toInt());
+        if (found != m_wordIndex.constEnd()) {
+            bool ok[8] = {true, true, true, true, true, true, true, true};
+            MemoryState s;
+            const qlonglong phaseNumber = m_rows.value(first).toLongLong(&ok[0]);
+            s.step = m_rows.value(first + 1).toInt(&ok[1]);
+            s.stability = m_rows.value(first + 2).toDouble(&ok[2]);
+            s.difficulty = m_rows.value(first + 3).toDouble(&ok[3]);
+            if (log) {
+                s.lastReview = m_rows.value(3).toLongLong(&ok[4]);
+                s.due = m_rows.value(first + 4).toLongLong(&ok[5]);
+            } else {
+                s.lastReview = m_rows.value(first + 4).toLongLong(&ok[4]);
+                s.due = m_rows.value(first + 5).toLongLong(&ok[5]);
+                s.reps = m_rows.value(first + 6).toInt(&ok[6]);
+                s.lapses = m_rows.value(first + 7).toInt(&ok[7]);
+            }
+            const bool known = phaseNumber >= static_cast<int>(ReviewPhase::New)
+                && phaseNumber <= static_cast<int>(ReviewPhase::Relearning);
+            s.phase = known ? static_cast<ReviewPhase>(phaseNumber) : ReviewPhase::New;
+            bool sound = known && s.isSound() && std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; });
+            WordSetWord& item = m_set.words[found.value()];
+            if (!log) {
+                if (sound)
+                    item.state = s;
+            } else {
+                bool ratingOk = false;
+                const int rating = m_rows.value(2).toInt(&ratingOk);
+                const QString game = fieldText(m_rows.value(1));
+                sound = sound && ratingOk && rating >= static_cast<int>(Rating::Again) && rating <= static_cast<int>(Rating::Easy)
+                    && !game.trimmed().isEmpty() && game.size() <= maxRecordGameChars;
+                if (sound)
+                    item.log.append({game, static_cast<Rating>(rating), s.lastReview, s});
+            }
+        }
+        if ((++n & 255) == 0 && timer.elapsed() >= budgetMs)
+            return false;
+    }
+    return true;
 }
 
 void WordSetExport::cancel()

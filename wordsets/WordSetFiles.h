@@ -37,12 +37,13 @@ WordSetSource readWordSetSource(const QString& path, const std::atomic<bool>* ca
 QStringList notebookTopicNames();
 
 // Writes the chosen topics' words (all topics when none are given) with
-// their pictures to path in the given format. The notebook is read in slices
-// on the window's thread; the file is written on a worker thread.
+// their pictures to path in the given format, and with includeRecords (a
+// Glossaroo Word Set only) each word's learning record. The notebook is read
+// in slices on the window's thread; the file is written on a worker thread.
 class WordSetExport : public WordSetJob
 {
 public:
-    WordSetExport(const QString& path, WordSetFormat format, const QStringList& topics);
+    WordSetExport(const QString& path, WordSetFormat format, const QStringList& topics, bool includeRecords = false);
     ~WordSetExport() override;
 
     bool step(int budgetMs) override;
@@ -50,17 +51,23 @@ public:
 
     int wordCount() const { return static_cast<int>(m_set.words.size()); }
     int pictureCount() const { return static_cast<int>(m_set.pictures.size()); }
+    // How many of the written words carry a learning record.
+    int recordCount() const;
 
 private:
-    enum class Phase { Start, Rows, Pictures, Write, Done };
+    enum class Phase { Start, Rows, States, Log, Pictures, Write, Done };
     void fail(const QString& message);
+    bool startRecords();
+    bool readRecordRows(Phase phase, int budgetMs);
 
     QString m_path;
     WordSetFormat m_format;
     QStringList m_topics;
+    bool m_includeRecords = false;
     Phase m_phase = Phase::Start;
     QSqlQuery m_rows;
     WordSet m_set;
+    QHash<int, int> m_wordIndex;   // word number -> its place in m_set.words
     int m_nextPicture = 0;
     std::shared_ptr<std::atomic<bool>> m_cancel = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<std::atomic<int>> m_written = std::make_shared<std::atomic<int>>(0);

@@ -3,10 +3,12 @@
 #include "app/core/MainProgram.h"
 #include "store/AccessADO.h"
 #include "store/PictureFolder.h"
+#include "store/ReviewTables.h"
 #include "store/WordManager.h"
 #include "store/utility.h"
 #include "wordsets/ImportBackup.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -338,6 +340,26 @@ bool WordSetImport::begin()
     m_update.prepare(QStringLiteral(
         "UPDATE Words SET name = ?, speak = ?, WordType = ?, meaning = ?, example = ?, userExample = ?, hotlist = ?, "
         "pict = ?, wordnote = ? WHERE wordnumber = ?"));
+    if (m_set.carriesRecords) {
+        m_records = reviewTablesReady();
+        if (!m_records) {
+            m_notes.append(QCoreApplication::translate(
+                "WordSets", "The words' learning records were left out: this notebook cannot keep learning records."));
+        } else {
+            m_clearState = QSqlQuery(db);
+            m_clearState.prepare(QStringLiteral("DELETE FROM ReviewState WHERE wordnumber = ?"));
+            m_clearLog = QSqlQuery(db);
+            m_clearLog.prepare(QStringLiteral("DELETE FROM ReviewLog WHERE wordnumber = ?"));
+            m_putState = QSqlQuery(db);
+            m_putState.prepare(QStringLiteral(
+                "INSERT INTO ReviewState (wordnumber, phase, step, stability, difficulty, lastReview, due, reps, lapses) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            m_putLog = QSqlQuery(db);
+            m_putLog.prepare(QStringLiteral(
+                "INSERT INTO ReviewLog (wordnumber, game, rating, reviewedAt, phase, step, stability, difficulty, due) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        }
+    }
     planPictures();
     return true;
 }
@@ -414,20 +436,18 @@ void WordSetImport::planPictures()
     if (writes.isEmpty())
         return;
     const QString folder = imageFolderPath();
-    m_pictureFuture = QtConcurrent::run([state = m_pictureWrites, writes = std::move(writes), folder] {
+    m_pictureFuture = QtConcurrent::run([state = m_pictureWrites, writes = std::move(writes), folder,
+                                         writer = m_pictureWriter] {
         for (const Write& write : writes) {
             if (state->cancel.load())
                 return;
-            QFile file(write.path);
-            if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-                state->error = QStringLiteral("The picture %1 could not be written: %2").arg(write.path, file.errorString());
-                return;
-            }
-            state->written.append(write.name);
-            // Written without a sync each: one sync of the folder's file
-            // system before the rows are committed makes them all durable.
-            if (file.write(write.bytes) != write.bytes.size() || !file.flush()) {
-                state->error = QStringLiteral("The picture %1 could not be written: %2").arg(write.path, file.errorString());
+            bool created = false;
+            QString error;
+            const bool ok = writer(write.path, write.bytes, &created, &error);
+            if (created)
+                state->written.append(write.name);
+            if (!ok) {
+                state->error = QStringLiteral("The picture %1 could not be written: %2").arg(write.path, error);
                 return;
             }
         }
@@ -440,6 +460,24 @@ void WordSetImport::planPictures()
             state->error = QStringLiteral("The pictures could not be saved to disk: %1")
                                .arg(QString::fromLocal8Bit(strerror(syncError)));
     });
+}
+
+bool writeNewPictureFile(const QString& path, const QByteArray& bytes, bool* created, QString* error)
+{
+    QFile file(path);
+    *created = false;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    *created = true;
+    // Written without a sync each: one sync of the folder's file system
+    // before the rows are committed makes them all durable.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 bool WordSetImport::importWord(const WordSetWord& item)
@@ -481,6 +519,8 @@ bool WordSetImport::importWord(const WordSetWord& item)
         }
         if (!found->pict.isEmpty() && found->pict != pict)
             m_oldPictures.append(found->pict);
+        if (m_records && !writeRecord(w.wordNumber, item))
+            return false;
         ++m_replaced;
         return true;
     }
@@ -500,7 +540,58 @@ bool WordSetImport::importWord(const WordSetWord& item)
         fail(databaseErrorText({databaseError(q.lastError())}, importCaller));
         return false;
     }
+    if (m_records && !writeRecord(w.wordNumber, item))
+        return false;
     ++m_added;
+    return true;
+}
+
+// The word's record becomes the set's: whatever the notebook kept under its
+// number goes first (a replaced word's own record; for a new number,
+// nothing).
+bool WordSetImport::writeRecord(int wordNumber, const WordSetWord& item)
+{
+    auto run = [this](QSqlQuery& q) {
+        if (q.exec())
+            return true;
+        fail(databaseErrorText({databaseError(q.lastError())}, importCaller));
+        return false;
+    };
+    m_clearState.bindValue(0, wordNumber);
+    m_clearLog.bindValue(0, wordNumber);
+    if (!run(m_clearState) || !run(m_clearLog))
+        return false;
+    if (item.state) {
+        const MemoryState& s = *item.state;
+        QSqlQuery& q = m_putState;
+        q.bindValue(0, wordNumber);
+        q.bindValue(1, static_cast<int>(s.phase));
+        q.bindValue(2, s.step);
+        q.bindValue(3, s.stability);
+        q.bindValue(4, s.difficulty);
+        q.bindValue(5, static_cast<qlonglong>(s.lastReview));
+        q.bindValue(6, static_cast<qlonglong>(s.due));
+        q.bindValue(7, s.reps);
+        q.bindValue(8, s.lapses);
+        if (!run(q))
+            return false;
+    }
+    for (const RecordLogRow& row : item.log) {
+        QSqlQuery& q = m_putLog;
+        q.bindValue(0, wordNumber);
+        q.bindValue(1, row.game);
+        q.bindValue(2, static_cast<int>(row.rating));
+        q.bindValue(3, static_cast<qlonglong>(row.reviewedAt));
+        q.bindValue(4, static_cast<int>(row.after.phase));
+        q.bindValue(5, row.after.step);
+        q.bindValue(6, row.after.stability);
+        q.bindValue(7, row.after.difficulty);
+        q.bindValue(8, static_cast<qlonglong>(row.after.due));
+        if (!run(q))
+            return false;
+    }
+    if (item.state || !item.log.isEmpty())
+        ++m_recordsImported;
     return true;
 }
 
@@ -520,8 +611,7 @@ bool WordSetImport::picturesWritten(int budgetMs)
 // serializes any other use of it meanwhile) while the window stays live.
 void WordSetImport::startCommit()
 {
-    m_insert = QSqlQuery();
-    m_update = QSqlQuery();
+    releaseStatements();
     m_commitStarted = true;
     QSqlDatabase db = dbConnection();
     const QVariant handle = db.driver()->handle();
@@ -537,7 +627,9 @@ void WordSetImport::startCommit()
         promise.finish();
         return;
     }
-    m_committing = QtConcurrent::run([connection]() -> QSqlError {
+    m_committing = QtConcurrent::run([connection, pause = m_beforeCommit]() -> QSqlError {
+        if (pause)
+            pause();
         char* message = nullptr;
         const int rc = sqlite3_exec(connection, "COMMIT", nullptr, nullptr, &message);
         QSqlError error;
@@ -572,10 +664,15 @@ bool WordSetImport::commit()
     return true;
 }
 
+void WordSetImport::releaseStatements()
+{
+    for (QSqlQuery* q : {&m_insert, &m_update, &m_clearState, &m_clearLog, &m_putState, &m_putLog})
+        *q = QSqlQuery();
+}
+
 void WordSetImport::undo()
 {
-    m_insert = QSqlQuery();
-    m_update = QSqlQuery();
+    releaseStatements();
     if (m_inTransaction) {
         dbConnection().rollback();
         m_inTransaction = false;
@@ -621,4 +718,24 @@ void WordSetImport::cancel()
     m_cancelled = true;
     m_finished = true;
     m_phase = Phase::Done;
+}
+
+QString WordSetImport::outcomeText(const QString& fileName) const
+{
+    if (m_cancelled)
+        return QStringLiteral("The import was cancelled. The notebook is as it was.");
+    if (!m_succeeded)
+        return QStringLiteral("%1 could not be imported. The notebook is as it was.\n\n%2").arg(fileName, m_error);
+    QString done = QStringLiteral("%1 words were imported from %2").arg(m_added + m_replaced).arg(fileName);
+    if (m_replaced > 0)
+        done += QStringLiteral(" (%1 of them replaced words of the notebook)").arg(m_replaced);
+    done += QLatin1Char('.');
+    if (m_recordsImported > 0)
+        done += QLatin1Char(' ')
+            + QCoreApplication::translate("WordSets", "%1 of them came with their learning records.").arg(m_recordsImported);
+    if (m_skipped > 0)
+        done += QStringLiteral("\n%1 words the notebook already had were skipped.").arg(m_skipped);
+    for (const QString& note : m_notes.mid(0, 10))
+        done += QLatin1Char('\n') + note;
+    return done;
 }

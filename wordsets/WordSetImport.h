@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 // Bringing a word set into the notebook: first a preview of what it would
@@ -64,13 +65,26 @@ ImportPreview previewImport(const WordSet& set, const NotebookNames& names);
 // The same with the names read now.
 ImportPreview previewImport(const WordSet& set);
 
+// Writes one picture file on the import's worker thread: a new file, never
+// over one that is there. created says whether a file was made (a failed
+// write leaves it to be removed); false with the reason in error.
+using PictureWriter = std::function<bool(const QString& path, const QByteArray& bytes, bool* created, QString* error)>;
+bool writeNewPictureFile(const QString& path, const QByteArray& bytes, bool* created, QString* error);
+
 // The import. Construct it with a fitted, prepared set, then run it as a
-// WordSetJob.
+// WordSetJob. A set that carries learning records brings them along: words
+// added (and kept-both copies) get the set's record, replaced words get it
+// instead of their own, skipped words keep theirs.
 class WordSetImport : public WordSetJob
 {
 public:
     WordSetImport(WordSet set, ExistingWords existing);
     ~WordSetImport() override;
+
+    // Tests, before the first step: how the picture files are written, and
+    // something the committing thread runs just before the commit.
+    void setPictureWriter(PictureWriter writer) { m_pictureWriter = std::move(writer); }
+    void setBeforeCommit(std::function<void()> pause) { m_beforeCommit = std::move(pause); }
 
     bool step(int budgetMs) override;
     void cancel() override;
@@ -82,6 +96,12 @@ public:
     int skipped() const { return m_skipped; }
     QString backupPath() const { return m_backupPath; }
     QStringList notes() const { return m_notes; }
+    // How many of the words that went in brought a learning record.
+    int recordsImported() const { return m_recordsImported; }
+
+    // What the learner is told once the job has ended: how many words went
+    // in, or that the notebook is as it was and why.
+    QString outcomeText(const QString& fileName) const;
 
 private:
     enum class Phase { Backup, Begin, Topics, Words, Sync, Commit, Done };
@@ -104,12 +124,14 @@ private:
     void planPictures();
     bool insertTopics();
     bool importWord(const WordSetWord& item);
+    bool writeRecord(int wordNumber, const WordSetWord& item);
     bool picturesWritten(int budgetMs);
     void startCommit();
     bool commit();
     void fail(const QString& message);
     void undo();
     void restoreCacheSize();
+    void releaseStatements();
 
     WordSet m_set;
     ExistingWords m_existing;
@@ -131,6 +153,14 @@ private:
     QFuture<QSqlError> m_committing;
     QSqlQuery m_insert;
     QSqlQuery m_update;
+    bool m_records = false;                  // the set's records go in with its words
+    QSqlQuery m_clearState;
+    QSqlQuery m_clearLog;
+    QSqlQuery m_putState;
+    QSqlQuery m_putLog;
+    int m_recordsImported = 0;
+    PictureWriter m_pictureWriter = writeNewPictureFile;
+    std::function<void()> m_beforeCommit;
     int m_hotlistRoom = -1;                  // -1: no limit
     int m_added = 0;
     int m_replaced = 0;

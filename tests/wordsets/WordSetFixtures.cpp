@@ -43,8 +43,9 @@ QByteArray picture(const char* format, int width, int height, QColor colour)
 
 bool writeIfl(const QString& path, const QByteArray& wordsJson, int formatVersion, const Entries& extra)
 {
-    const QByteArray manifest = QStringLiteral("{\"format\": \"Glossaroo Word Set\", \"formatVersion\": %1}")
+    const QByteArray manifest = QStringLiteral("{\"format\": \"Glossaroo Word Set\", \"formatVersion\": %1%2}")
                                     .arg(formatVersion)
+                                    .arg(formatVersion >= 2 ? QStringLiteral(", \"learningRecords\": true") : QString())
                                     .toUtf8();
     Entries entries{{QStringLiteral("manifest.json"), manifest}, {QStringLiteral("words.json"), wordsJson}};
     entries.append(extra);

@@ -16,7 +16,8 @@ using Entries = QList<QPair<QString, QByteArray>>;
 bool writeZip(const QString& path, const Entries& entries);
 // A small picture file in the given format ("PNG", "BMP").
 QByteArray picture(const char* format, int width, int height, QColor colour);
-// A Glossaroo Word Set with one topic and the given words.json text.
+// A Glossaroo Word Set with the given words.json text; from version 2 on its
+// manifest says that the words carry their learning records.
 bool writeIfl(const QString& path, const QByteArray& wordsJson, int formatVersion = 1, const Entries& extra = {});
 
 // An Anki package of the older kind (collection.anki2, media as JSON) or the

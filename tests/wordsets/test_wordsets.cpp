@@ -3,8 +3,10 @@
 // packages, the notebook's limits, and every kind of bad file, each made
 // here as a small fixture.
 #include "app/core/MainProgram.h"
+#include "review/ReviewRecord.h"
 #include "store/NotebookBackup.h"
 #include "store/PictureFolder.h"
+#include "store/ReviewClock.h"
 #include "tests/support/TestProgramFolder.h"
 #include "tests/support/TestPrompts.h"
 #include "tests/wordsets/WordSetFixtures.h"
@@ -15,6 +17,7 @@
 #include "wordsets/SafeZip.h"
 #include "wordsets/WordSetFiles.h"
 #include "wordsets/WordSetImport.h"
+#include "wordsets/dialogs/WordSetExportDialog.h"
 #include "wordsets/dialogs/WordSetImportDialog.h"
 #include "wordsets/dialogs/WordSetProgressDialog.h"
 
@@ -24,6 +27,10 @@
 #include <QFile>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSemaphore>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -38,6 +45,46 @@ const QString allWords = QStringLiteral(
     "SELECT wordnumber, topic, name, speak, WordType, meaning, example, userExample, hotlist, pict, wordnote "
     "FROM Words ORDER BY wordnumber");
 const QString allTopics = QStringLiteral("SELECT topicName FROM Topics ORDER BY topicName");
+// The learning record, every value written out in full.
+const QString allStates = QStringLiteral(
+    "SELECT wordnumber, phase, step, printf('%.17g', stability), printf('%.17g', difficulty), lastReview, due, reps, "
+    "lapses FROM ReviewState ORDER BY wordnumber");
+const QString allLog = QStringLiteral(
+    "SELECT wordnumber, game, rating, reviewedAt, phase, step, printf('%.17g', stability), printf('%.17g', difficulty), "
+    "due FROM ReviewLog ORDER BY wordnumber, id");
+
+// Installs a review clock for as long as it lives.
+class ClockInstalled
+{
+public:
+    explicit ClockInstalled(const ReviewClock& clock) { setReviewClock(&clock); }
+    ~ClockInstalled() { setReviewClock(nullptr); }
+};
+
+int manifestVersion(const QString& path)
+{
+    ZipReader zip(path, QFileInfo(path).fileName());
+    return QJsonDocument::fromJson(zip.read(QStringLiteral("manifest.json"))).object().value(QStringLiteral("formatVersion")).toInt();
+}
+
+// A set of one topic whose words each bring a picture of their own.
+WordSet setWithPictures(int words)
+{
+    WordSet set;
+    set.sourceFile = QStringLiteral("set.ifl");
+    set.topics = {QStringLiteral("Pictured")};
+    for (int i = 0; i < words; ++i) {
+        WordSetWord w;
+        w.word.name = QStringLiteral("pictured%1").arg(i);
+        w.word.topic = QStringLiteral("Pictured");
+        w.word.picture = QStringLiteral("p%1.bmp").arg(i);
+        set.pictures.insert(w.word.picture, picture("BMP", 12, 12, QColor::fromHsv(i % 360, 200, 200)));
+        set.words.append(w);
+    }
+    fitToNotebook(set);
+    preparePictures(set);
+    return set;
+}
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -101,6 +148,13 @@ class TestWordSets : public QObject
 
 private Q_SLOTS:
     void iflRoundTripGivesIdenticalRowsAndPictures();
+    void learningRecordsTravelWithTheWords();
+    void recordsFollowTheChoiceForExistingWords_data();
+    void recordsFollowTheChoiceForExistingWords();
+    void exportDialogOffersRecordsForWordSetsOnly();
+    void cancelWhileSavingReportsTheTruth_data();
+    void cancelWhileSavingReportsTheTruth();
+    void pictureWriteFailureLeavesNotebookAsItWas();
     void existingWordsAreSkippedReplacedOrKept_data();
     void existingWordsAreSkippedReplacedOrKept();
     void cancelLeavesNotebookAsItWas();
@@ -160,6 +214,239 @@ void TestWordSets::iflRoundTripGivesIdenticalRowsAndPictures()
     QCOMPARE(backups.size(), 1);
     QCOMPARE(backups.first().reason, QStringLiteral("before-import"));
     QCOMPARE(backups.first().wordCount, 0);
+}
+
+// Several weeks of games on four words, exported with the records and
+// imported into an empty notebook: the same states and the same ratings,
+// every value exact. Without the box ticked the file is a version 1 set.
+void TestWordSets::learningRecordsTravelWithTheWords()
+{
+    const QString withRecords = m_files.filePath(QStringLiteral("records.ifl"));
+    const QString withoutRecords = m_files.filePath(QStringLiteral("norecords.ifl"));
+    const QString drinkOnly = m_files.filePath(QStringLiteral("drink.ifl"));
+    QStringList states, log;
+    {
+        TestProgramFolder folder(QStringLiteral("small.sql"));
+        FixedReviewClock clock(1765000000);
+        ClockInstalled installed(clock);
+        const struct
+        {
+            int word;
+            Rating rating;
+            GameKind game;
+            int secondsLater;
+        } plays[] = {
+            {1, Rating::Good, GameKind::FillBlank, 700},   {3, Rating::Again, GameKind::PicBlank, 60},
+            {1, Rating::Good, GameKind::Memory, 86400},    {9, Rating::Easy, GameKind::VoziZavev, 3600},
+            {3, Rating::Hard, GameKind::FillBlank, 86400 * 3}, {1, Rating::Again, GameKind::PicBlank, 86400 * 9},
+            {10, Rating::Good, GameKind::Memory, 5},       {1, Rating::Good, GameKind::FillBlank, 86400},
+        };
+        for (const auto& play : plays) {
+            QVERIFY(recordRating(play.word, play.rating, play.game));
+            clock.advance(play.secondsLater);
+        }
+        states = folder.rows(allStates);
+        log = folder.rows(allLog);
+        QCOMPARE(states.size(), 4);
+        QCOMPARE(log.size(), 8);
+
+        WordSetExport exporter(withRecords, WordSetFormat::Ifl, {}, true);
+        QVERIFY2(runWordSetJob(exporter), qPrintable(exporter.error()));
+        QCOMPARE(exporter.recordCount(), 4);
+        WordSetExport plain(withoutRecords, WordSetFormat::Ifl, {});
+        QVERIFY(runWordSetJob(plain));
+        WordSetExport drink(drinkOnly, WordSetFormat::Ifl, {QStringLiteral("Drink")}, true);
+        QVERIFY(runWordSetJob(drink));
+        QCOMPARE(drink.recordCount(), 2);
+    }
+    QCOMPARE(manifestVersion(withRecords), 2);
+    QCOMPARE(manifestVersion(withoutRecords), 1);
+    {
+        TestProgramFolder empty(QStringLiteral("notebook-empty.sql"));
+        QCOMPARE(importFile(withRecords), QString());
+        QCOMPARE(empty.rows(allStates), states);
+        QCOMPARE(empty.rows(allLog), log);
+    }
+    {
+        TestProgramFolder empty(QStringLiteral("notebook-empty.sql"));
+        QCOMPARE(importFile(drinkOnly), QString());
+        QCOMPARE(empty.rows(allStates), states.filter(QRegularExpression(QStringLiteral("^(9|10)\\|"))));
+        QCOMPARE(empty.rows(allLog), log.filter(QRegularExpression(QStringLiteral("^(9|10)\\|"))));
+    }
+    {
+        TestProgramFolder empty(QStringLiteral("notebook-empty.sql"));
+        QCOMPARE(importFile(withoutRecords), QString());
+        QCOMPARE(empty.rows(QStringLiteral("SELECT COUNT(*) FROM Words")), QStringList{"10"});
+        QCOMPARE(empty.rows(allStates), QStringList());
+        QCOMPARE(empty.rows(allLog), QStringList());
+    }
+}
+
+// The notebook has records for apple and bread; the set brings its own for
+// apple and the new pear, and says bread was never practised. Each row:
+// name, number, the meaning is the set's (1/0), the state's due time, the
+// log's game:rating pairs.
+void TestWordSets::recordsFollowTheChoiceForExistingWords_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<int>("formatVersion");
+    QTest::addColumn<QStringList>("words");
+    const QString ownApple = QStringLiteral("apple|1|%1|2000|Memory:3");
+    const QString ownBread = QStringLiteral("bread|2|%1|3000|VoziZavev:4");
+    QTest::newRow("skip") << int(ExistingWords::Skip) << 2
+                          << QStringList{ownApple.arg(0), ownBread.arg(0), "pear|13|1|4600|PicBlank:1"};
+    QTest::newRow("replace") << int(ExistingWords::Replace) << 2
+                             << QStringList{"apple|1|1|900000|FillBlank:3", "bread|2|1|-|-", "pear|13|1|4600|PicBlank:1"};
+    QTest::newRow("keep both") << int(ExistingWords::KeepBoth) << 2
+                               << QStringList{ownApple.arg(0), ownBread.arg(0), "apple|11|1|900000|FillBlank:3",
+                                              "bread|12|1|-|-", "pear|13|1|4600|PicBlank:1"};
+    // A version 1 set carries no records: a replaced word keeps its own.
+    QTest::newRow("replace from a version 1 set") << int(ExistingWords::Replace) << 1
+                                                  << QStringList{ownApple.arg(1), ownBread.arg(1), "pear|13|1|-|-"};
+}
+
+void TestWordSets::recordsFollowTheChoiceForExistingWords()
+{
+    QFETCH(int, choice);
+    QFETCH(int, formatVersion);
+    QFETCH(QStringList, words);
+    TestProgramFolder folder(QStringLiteral("small.sql"));
+    QVERIFY(folder.exec(QStringLiteral(
+        "INSERT INTO ReviewState VALUES (1, 2, 0, 5.0, 5.0, 1000, 2000, 3, 0), (2, 2, 0, 6.0, 5.0, 1000, 3000, 2, 0)")));
+    QVERIFY(folder.exec(QStringLiteral(
+        "INSERT INTO ReviewLog (wordnumber, game, rating, reviewedAt, phase, step, stability, difficulty, due) VALUES "
+        "(1, 'Memory', 3, 1000, 2, 0, 5.0, 5.0, 2000), (2, 'VoziZavev', 4, 1000, 2, 0, 6.0, 5.0, 3000)")));
+    const QString file = m_files.filePath(QStringLiteral("choice.ifl"));
+    QVERIFY(writeIfl(file, R"({"topics": [{"name": "Food", "words": [
+        {"number": 1, "name": "apple", "meaning": "from the set", "record": {
+            "state": {"phase": "review", "step": 0, "stability": 10.5, "difficulty": 4.25, "lastReview": 5000,
+                      "due": 900000, "reps": 7, "lapses": 1},
+            "log": [{"game": "FillBlank", "rating": "good", "reviewedAt": 5000, "phase": "review", "step": 0,
+                     "stability": 10.5, "difficulty": 4.25, "due": 900000}]}},
+        {"number": 2, "name": "bread", "meaning": "from the set"},
+        {"number": 3, "name": "pear", "meaning": "from the set", "record": {
+            "state": {"phase": "learning", "step": 1, "stability": 0.2, "difficulty": 7, "lastReview": 4000,
+                      "due": 4600, "reps": 1, "lapses": 0},
+            "log": [{"game": "PicBlank", "rating": "again", "reviewedAt": 4000, "phase": "learning", "step": 1,
+                     "stability": 0.2, "difficulty": 7, "due": 4600}]}}]}]})",
+                     formatVersion));
+    QCOMPARE(importFile(file, ExistingWords(choice)), QString());
+    QCOMPARE(folder.rows(QStringLiteral(
+                 "SELECT w.name, w.wordnumber, w.meaning = 'from the set', IFNULL(s.due, '-'), "
+                 "IFNULL((SELECT group_concat(l.game || ':' || l.rating) FROM ReviewLog l WHERE l.wordnumber = w.wordnumber), '-') "
+                 "FROM Words w LEFT JOIN ReviewState s ON s.wordnumber = w.wordnumber "
+                 "WHERE w.name IN ('apple', 'bread', 'pear') ORDER BY w.wordnumber")),
+             words);
+    // No record is left behind without its word.
+    QCOMPARE(folder.rows(QStringLiteral("SELECT COUNT(*) FROM ReviewLog WHERE wordnumber NOT IN (SELECT wordnumber FROM Words)")),
+             QStringList{"0"});
+}
+
+void TestWordSets::exportDialogOffersRecordsForWordSetsOnly()
+{
+    TestProgramFolder folder(QStringLiteral("small.sql"));
+    WordSetExportDialog dialog;
+    auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("recordsCheck"));
+    QVERIFY(box);
+    QCOMPARE(box->text(), QStringLiteral("Include learning records"));
+    QVERIFY(!box->isChecked());
+    QVERIFY(box->isEnabled());
+    QVERIFY(!dialog.includeRecords());
+    box->setChecked(true);
+    QVERIFY(dialog.includeRecords());
+    dialog.setFormat(WordSetFormat::Tsv);
+    QVERIFY(!box->isEnabled());
+    QVERIFY(!dialog.includeRecords());
+    dialog.setFormat(WordSetFormat::Ifl);
+    QVERIFY(dialog.includeRecords());
+}
+
+// Cancel pressed while the import saves: before the commit the notebook is
+// as it was and the learner is told so; once the commit has begun the words
+// are in and the learner is told that. Either way the message matches the
+// notebook.
+void TestWordSets::cancelWhileSavingReportsTheTruth_data()
+{
+    QTest::addColumn<bool>("duringCommit");
+    QTest::newRow("while the pictures are saved") << false;
+    QTest::newRow("while the words are committed") << true;
+}
+
+void TestWordSets::cancelWhileSavingReportsTheTruth()
+{
+    QFETCH(bool, duringCommit);
+    TestProgramFolder folder(QStringLiteral("small.sql"));
+    const QStringList before = folder.rows(allWords);
+    WordSetImport import(setWithPictures(40), ExistingWords::Skip);
+    // The work waits at the chosen point until the test has seen it get there.
+    QSemaphore arrived, goOn;
+    auto hold = [&arrived, &goOn] {
+        arrived.release();
+        goOn.tryAcquire(1, 10000);
+    };
+    if (duringCommit) {
+        import.setBeforeCommit(hold);
+    } else {
+        auto first = std::make_shared<std::atomic<bool>>(true);
+        import.setPictureWriter([hold, first](const QString& path, const QByteArray& bytes, bool* created, QString* error) {
+            if (first->exchange(false))
+                hold();
+            return writeNewPictureFile(path, bytes, created, error);
+        });
+    }
+    WordSetProgressDialog dialog(import, QStringLiteral("Import Words"));
+    QTimer::singleShot(0, &dialog, [&] {
+        QTRY_VERIFY(arrived.available() > 0);
+        // The work goes on, and the learner presses Cancel at that moment.
+        goOn.release();
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
+    });
+    const bool imported = dialog.run();
+    QCOMPARE(imported, duringCommit);
+    QCOMPARE(import.cancelled(), !duringCommit);
+    const QString message = import.outcomeText(QStringLiteral("set.ifl"));
+    const int words = folder.rows(QStringLiteral("SELECT COUNT(*) FROM Words")).first().toInt();
+    if (duringCommit) {
+        QCOMPARE(message, QStringLiteral("40 words were imported from set.ifl."));
+        QCOMPARE(words, before.size() + 40);
+        QCOMPARE(pictureFiles(folder).size(), 40);
+    } else {
+        QCOMPARE(message, QStringLiteral("The import was cancelled. The notebook is as it was."));
+        QCOMPARE(folder.rows(allWords), before);
+        QCOMPARE(pictureFiles(folder).size(), 0);
+    }
+}
+
+// The disk fills up while the worker writes the fifth picture: the learner
+// is told which picture could not be written and why, and the notebook and
+// its picture folder are as they were.
+void TestWordSets::pictureWriteFailureLeavesNotebookAsItWas()
+{
+    TestProgramFolder folder(QStringLiteral("small.sql"));
+    const QStringList before = folder.rows(allWords);
+    const QStringList topicsBefore = folder.rows(allTopics);
+    WordSetImport import(setWithPictures(30), ExistingWords::Skip);
+    auto writes = std::make_shared<std::atomic<int>>(0);
+    auto failedPath = std::make_shared<QString>();
+    import.setPictureWriter([writes, failedPath](const QString& path, const QByteArray& bytes, bool* created, QString* error) {
+        if (++*writes < 5)
+            return writeNewPictureFile(path, bytes, created, error);
+        QFile file(path);
+        *created = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        file.write(bytes.left(10));
+        *failedPath = path;
+        *error = QStringLiteral("No space left on device");
+        return false;
+    });
+    QVERIFY(!runWordSetJob(import));
+    QVERIFY(!import.cancelled());
+    QVERIFY(!failedPath->isEmpty());
+    QCOMPARE(import.outcomeText(QStringLiteral("set.ifl")),
+             QStringLiteral("set.ifl could not be imported. The notebook is as it was.\n\nThe picture %1 could not be "
+                            "written: No space left on device").arg(*failedPath));
+    QCOMPARE(folder.rows(allWords), before);
+    QCOMPARE(folder.rows(allTopics), topicsBefore);
+    QCOMPARE(pictureFiles(folder).size(), 0);
 }
 
 void TestWordSets::existingWordsAreSkippedReplacedOrKept_data()
@@ -391,6 +678,9 @@ void TestWordSets::badFilesAreRefusedNamingTheEntry_data()
                                              << "pic.ifl, topic \"T\", word 1: the picture fake.bmp is not a picture";
     QTest::newRow("10 MB field in a word set") << "big.ifl" << QByteArray()
                                                << "big.ifl, topic \"T\", word 2: \"meaning\" is 10485760 characters long";
+    QTest::newRow("damaged learning record") << "rec.ifl" << QByteArray()
+                                             << "rec.ifl, topic \"T\", word 1: the learning record is damaged (rating 2 of its "
+                                                "log: \"rating\" is not one of the names this program knows).";
     QTest::newRow("10 MB field in a text file") << "big.csv" << QByteArray()
                                                 << "big.csv, line 3: a field is 65537 characters long";
     QTest::newRow("unclosed quote") << "quote.csv" << QByteArray("a,b\n\"c,d\ne,f\n") << "quote.csv, line 2: a quoted field is not closed.";
@@ -429,6 +719,11 @@ void TestWordSets::badFilesAreRefusedNamingTheEntry()
     } else if (fileName == QLatin1String("big.ifl")) {
         const QByteArray big(10 * 1024 * 1024, 'x');
         QVERIFY(writeIfl(path, R"({"topics": [{"name": "T", "words": [{"name": "w"}, {"name": "v", "meaning": ")" + big + "\"}]}]}"));
+    } else if (fileName == QLatin1String("rec.ifl")) {
+        QVERIFY(writeIfl(path, R"({"topics": [{"name": "T", "words": [{"name": "w", "record": {"log": [
+            {"game": "Memory", "rating": "good", "reviewedAt": 1, "phase": "review", "step": 0, "stability": 1, "difficulty": 5, "due": 2},
+            {"game": "Memory", "rating": "great", "reviewedAt": 3, "phase": "review", "step": 0, "stability": 1, "difficulty": 5, "due": 4}
+            ]}}]}]})", 2));
     } else if (fileName == QLatin1String("big.csv")) {
         writeFile(path, "Word,Meaning\nw,short\nv," + QByteArray(10 * 1024 * 1024, 'x') + "\n");
     } else if (fileName == QLatin1String("empty.apkg")) {
@@ -469,9 +764,9 @@ void TestWordSets::newerFormatIsRefusedWithUpdateAdvice()
 {
     TestProgramFolder folder(QStringLiteral("small.sql"));
     const QString path = m_files.filePath(QStringLiteral("future.ifl"));
-    QVERIFY(writeIfl(path, R"({"topics": []})", 2));
-    QCOMPARE(importFile(path), QStringLiteral("future.ifl was written in word set format 2 by a newer Glossaroo Rado; this "
-                                              "program reads format 1 and older. Please update Glossaroo Rado to import it."));
+    QVERIFY(writeIfl(path, R"({"topics": []})", 3));
+    QCOMPARE(importFile(path), QStringLiteral("future.ifl was written in word set format 3 by a newer Glossaroo Rado; this "
+                                              "program reads format 2 and older. Please update Glossaroo Rado to import it."));
     const QString noVersion = m_files.filePath(QStringLiteral("odd.ifl"));
     QVERIFY(writeZip(noVersion, {{QStringLiteral("manifest.json"), QByteArray(R"({"format": "Glossaroo Word Set"})")}}));
     QCOMPARE(importFile(noVersion), QStringLiteral("odd.ifl: the manifest gives no format version this program understands."));

@@ -1,9 +1,12 @@
 #include "wordsets/dialogs/WordSetExportDialog.h"
 
 #include "app/core/Prompts.h"
+#include "store/ReviewTables.h"
 #include "wordsets/dialogs/WordSetProgressDialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -68,6 +71,13 @@ WordSetExportDialog::WordSetExportDialog(QWidget* parent) : QDialog(parent)
     fileRow->addWidget(browse);
     form->addRow(QStringLiteral("File:"), fileRow);
     layout->addLayout(form);
+    // Off unless asked for: a set shared with a class carries no one's
+    // practice. Only a Glossaroo Word Set can hold the records.
+    m_records = new QCheckBox(tr("Include learning records"), this);
+    m_records->setObjectName(QStringLiteral("recordsCheck"));
+    m_records->setToolTip(tr("Each word's practice so far (its next review and the ratings the games gave it) goes "
+                             "into the Glossaroo Word Set, and comes back with the word when it is imported."));
+    layout->addWidget(m_records);
     connect(browse, &QPushButton::clicked, this, &WordSetExportDialog::browse);
     connect(m_format, &QComboBox::currentIndexChanged, this, &WordSetExportDialog::formatChanged);
     connect(m_path, &QLineEdit::textChanged, this, &WordSetExportDialog::updateButtons);
@@ -79,6 +89,7 @@ WordSetExportDialog::WordSetExportDialog(QWidget* parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     resize(460, 480);
+    formatChanged();
     updateButtons();
 }
 
@@ -120,6 +131,16 @@ void WordSetExportDialog::setTopicChecked(const QString& topic, bool checked)
     }
 }
 
+bool WordSetExportDialog::includeRecords() const
+{
+    return m_records->isEnabled() && m_records->isChecked();
+}
+
+void WordSetExportDialog::setIncludeRecords(bool include)
+{
+    m_records->setChecked(include);
+}
+
 void WordSetExportDialog::browse()
 {
     const QString path = prompts().saveFile(this, QStringLiteral("Export the words as..."), filePath(), exportFileFilter(format()));
@@ -129,6 +150,7 @@ void WordSetExportDialog::browse()
 
 void WordSetExportDialog::formatChanged()
 {
+    m_records->setEnabled(format() == WordSetFormat::Ifl && reviewTablesPresent());
     const QFileInfo info(filePath());
     if (!info.fileName().isEmpty())
         m_path->setText(info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + formatExtension(format())));
@@ -140,20 +162,24 @@ void WordSetExportDialog::updateButtons()
         button->setEnabled(!chosenTopics().isEmpty() && !QFileInfo(filePath()).fileName().isEmpty());
 }
 
-bool runWordSetExport(const QString& path, WordSetFormat format, const QStringList& topics, QWidget* parent)
+bool runWordSetExport(const QString& path, WordSetFormat format, const QStringList& topics, QWidget* parent,
+                      bool includeRecords)
 {
-    WordSetExport job(path, format, topics);
+    WordSetExport job(path, format, topics, includeRecords);
     WordSetProgressDialog progress(job, exportTitle, parent);
     if (!progress.run()) {
         if (!job.cancelled())
             showMessage(job.error(), PromptIcon::Warning, PromptButtons::Ok, parent);
         return false;
     }
-    showMessage(QStringLiteral("%1 words in %2 topics were written to %3.")
-                    .arg(job.wordCount())
-                    .arg(topics.size())
-                    .arg(QDir::toNativeSeparators(path)),
-                PromptIcon::Information, PromptButtons::Ok, parent);
+    QString done = QStringLiteral("%1 words in %2 topics were written to %3.")
+                       .arg(job.wordCount())
+                       .arg(topics.size())
+                       .arg(QDir::toNativeSeparators(path));
+    if (includeRecords)
+        done += QLatin1Char(' ')
+            + QCoreApplication::translate("WordSetExportDialog", "%1 of them carry their learning records.").arg(job.recordCount());
+    showMessage(done, PromptIcon::Information, PromptButtons::Ok, parent);
     return true;
 }
 
@@ -169,5 +195,5 @@ bool exportWordSet(QWidget* parent)
         && showMessage(QStringLiteral("%1 already exists. Replace it?").arg(QDir::toNativeSeparators(path)),
                        PromptIcon::Question, PromptButtons::YesNo, parent) != PromptAnswer::Yes)
         return false;
-    return runWordSetExport(path, dialog.format(), dialog.chosenTopics(), parent);
+    return runWordSetExport(path, dialog.format(), dialog.chosenTopics(), parent, dialog.includeRecords());
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/MainProgram.h"
 #include "app/core/Prompts.h"
+#include "review/ReviewRecord.h"
 #include "store/TopicManager.h"
 #include "wordsets/dialogs/WordSetProgressDialog.h"
 
@@ -318,6 +319,8 @@ void WordSetImportDialog::showPreview()
                           .arg(m_preview.present);
     if (m_preview.pictures > 0)
         summary += QStringLiteral(" %1 pictures.").arg(m_preview.pictures);
+    if (m_set.carriesRecords)
+        summary += QLatin1Char(' ') + tr("The words bring their learning records.");
     if (m_source.isTable && !m_fieldBoxes.isEmpty()) {
         bool named = false;
         for (QComboBox* box : std::as_const(m_fieldBoxes))
@@ -366,29 +369,17 @@ bool importWordSetFile(const QString& path, QWidget* parent)
     WordSetImport import(*set, preview.existingWords());
     WordSetProgressDialog progress(import, importTitle, parent);
     const bool ok = progress.run();
-    MainProgram& mp = mainProgram();
-    if (!ok) {
-        if (import.cancelled())
-            showMessage(QStringLiteral("The import was cancelled. The notebook is as it was."), PromptIcon::Information,
-                        PromptButtons::Ok, parent);
-        else
-            showMessage(QStringLiteral("%1 could not be imported. The notebook is as it was.\n\n%2").arg(fileName, import.error()),
-                        PromptIcon::Warning, PromptButtons::Ok, parent);
-        return false;
+    if (ok) {
+        MainProgram& mp = mainProgram();
+        loadTopics();
+        mp.topicsChanged = true;
+        mp.notebookNeedsRefresh = true;
+        if (import.recordsImported() > 0)
+            Q_EMIT reviewEvents().recordChanged();
     }
-    loadTopics();
-    mp.topicsChanged = true;
-    mp.notebookNeedsRefresh = true;
-    QString done = QStringLiteral("%1 words were imported from %2").arg(import.added() + import.replaced()).arg(fileName);
-    if (import.replaced() > 0)
-        done += QStringLiteral(" (%1 of them replaced words of the notebook)").arg(import.replaced());
-    done += QLatin1Char('.');
-    if (import.skipped() > 0)
-        done += QStringLiteral("\n%1 words the notebook already had were skipped.").arg(import.skipped());
-    for (const QString& note : import.notes().mid(0, 10))
-        done += QLatin1Char('\n') + note;
-    showMessage(done, PromptIcon::Information, PromptButtons::Ok, parent);
-    return true;
+    showMessage(import.outcomeText(fileName), ok || import.cancelled() ? PromptIcon::Information : PromptIcon::Warning,
+                PromptButtons::Ok, parent);
+    return ok;
 }
 
 bool importWordSet(QWidget* parent)
