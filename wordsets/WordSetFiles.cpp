@@ -24,6 +24,36 @@ namespace {
 
 constexpr int progressSteps = 1000;
 
+// The notebook's NOCASE order: only A-Z fold to a-z.
+int compareNoCase(const QString& a, const QString& b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x >= u'A' && x <= u'Z')
+            x = x - u'A' + u'a';
+        if (y >= u'A' && y <= u'Z')
+            y = y - u'A' + u'a';
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// Words in the file go by topic, then name, then number, as the notebook
+// lists them.
+void sortForFile(QVector<WordSetWord>& words)
+{
+    std::sort(words.begin(), words.end(), [](const WordSetWord& a, const WordSetWord& b) {
+        if (const int c = compareNoCase(a.word.topic, b.word.topic))
+            return c < 0;
+        if (const int c = compareNoCase(a.word.name, b.word.name))
+            return c < 0;
+        return a.word.wordNumber < b.word.wordNumber;
+    });
+}
+
 } // namespace
 
 WordSetFormat formatOfFile(const QString& path)
@@ -145,9 +175,12 @@ bool WordSetExport::step(int budgetMs)
         m_set.topics = m_topics.isEmpty() ? notebookTopicNames() : m_topics;
         QSqlQuery count = prepareQuery(QStringLiteral("SELECT COUNT(*) FROM Words"));
         m_total = count.exec() && count.next() ? count.value(0).toInt() : 0;
+        // In the table's own order, which needs no sort before the first row:
+        // sorting 30,000 rows there held the window for a tenth of a second.
+        // The writer sorts them (see sortForFile).
         m_rows = prepareQuery(QStringLiteral(
             "SELECT topic, name, speak, wordtype, wordnumber, meaning, example, userExample, hotlist, pict, wordnote "
-            "FROM Words ORDER BY topic, name, wordnumber"));
+            "FROM Words"));
         if (!m_rows.exec()) {
             fail(databaseErrorText({databaseError(m_rows.lastError())}, QStringLiteral("WordSetExport")));
             return false;
@@ -227,7 +260,8 @@ bool WordSetExport::step(int budgetMs)
         m_done = 0;
         m_total = progressSteps;
         m_writer = QtConcurrent::run([set = m_set, path = m_path, format = m_format, cancel = m_cancel,
-                                      written = m_written]() -> QString {
+                                      written = m_written]() mutable -> QString {
+            sortForFile(set.words);
             QString error;
             bool ok = false;
             switch (format) {

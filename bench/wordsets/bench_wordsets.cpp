@@ -3,7 +3,8 @@
 // and as tab-separated text, and of importing each into an empty notebook;
 // the import's database work as a ratio to a plain SQLite loop inserting the
 // same rows in one transaction; and the longest slice of work the window
-// waits for (the progress bar moves at least that often).
+// waits for (the progress bar moves at least that often). Then the same with
+// every word's learning record (its state and three ratings) in the set.
 #include "app/core/MainProgram.h"
 #include "app/core/ProgramFolder.h"
 #include "store/AccessADO.h"
@@ -19,6 +20,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -121,6 +124,51 @@ double plainInsertMs(const QString& folder, const WordSet& set)
         sqlite3_reset(insert);
     }
     sqlite3_finalize(insert);
+    if (set.carriesRecords) {
+        sqlite3_stmt* state = nullptr;
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO ReviewState (wordnumber, phase, step, stability, difficulty, lastReview, due, reps, "
+                           "lapses) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                           -1, &state, nullptr);
+        sqlite3_stmt* log = nullptr;
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO ReviewLog (wordnumber, game, rating, reviewedAt, phase, step, stability, difficulty, "
+                           "due) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                           -1, &log, nullptr);
+        for (int i = 0; i < set.words.size(); ++i) {
+            const WordSetWord& item = set.words[i];
+            if (item.state) {
+                const MemoryState& m = *item.state;
+                sqlite3_bind_int(state, 1, i + 1);
+                sqlite3_bind_int(state, 2, static_cast<int>(m.phase));
+                sqlite3_bind_int(state, 3, m.step);
+                sqlite3_bind_double(state, 4, m.stability);
+                sqlite3_bind_double(state, 5, m.difficulty);
+                sqlite3_bind_int64(state, 6, m.lastReview);
+                sqlite3_bind_int64(state, 7, m.due);
+                sqlite3_bind_int(state, 8, m.reps);
+                sqlite3_bind_int(state, 9, m.lapses);
+                sqlite3_step(state);
+                sqlite3_reset(state);
+            }
+            for (const RecordLogRow& row : item.log) {
+                const QByteArray game = row.game.toUtf8();
+                sqlite3_bind_int(log, 1, i + 1);
+                sqlite3_bind_text(log, 2, game.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_int(log, 3, static_cast<int>(row.rating));
+                sqlite3_bind_int64(log, 4, row.reviewedAt);
+                sqlite3_bind_int(log, 5, static_cast<int>(row.after.phase));
+                sqlite3_bind_int(log, 6, row.after.step);
+                sqlite3_bind_double(log, 7, row.after.stability);
+                sqlite3_bind_double(log, 8, row.after.difficulty);
+                sqlite3_bind_int64(log, 9, row.after.due);
+                sqlite3_step(log);
+                sqlite3_reset(log);
+            }
+        }
+        sqlite3_finalize(state);
+        sqlite3_finalize(log);
+    }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     const double ms = timer.nsecsElapsed() / 1e6;
     sqlite3_close(db);
@@ -241,6 +289,64 @@ int main(int argc, char* argv[])
         print(qPrintable(QStringLiteral("import_%1.plain_loop_median_ms").arg(l)), median(plain));
         print(qPrintable(QStringLiteral("import_%1.ratio").arg(l)), median(import) / median(plain));
         print(qPrintable(QStringLiteral("import_%1.longest_slice_ms").arg(l)), longest);
+    }
+    // The same notebook with a learning record for every word (its state and
+    // three ratings), exported with the records and imported again.
+    if (!openNotebook(source))
+        return 1;
+    {
+        QSqlQuery q(dbConnection());
+        const bool ok = q.exec(QStringLiteral(
+                            "INSERT INTO ReviewState (wordnumber, phase, step, stability, difficulty, lastReview, due, reps, "
+                            "lapses) SELECT wordnumber, 2, 0, 2.5 + wordnumber % 40, 1 + wordnumber % 9, 1765000000, "
+                            "1765000000 + 86400 * (1 + wordnumber % 40), 3, wordnumber % 2 FROM Words"))
+            && q.exec(QStringLiteral(
+                "INSERT INTO ReviewLog (wordnumber, game, rating, reviewedAt, phase, step, stability, difficulty, due) "
+                "SELECT wordnumber, 'FillBlank', 1 + (wordnumber + k) % 4, 1765000000 - 86400 * k, 2, 0, 2.5 + k, "
+                "1 + wordnumber % 9, 1765000000 FROM Words, (SELECT 1 AS k UNION ALL SELECT 2 UNION ALL SELECT 3) "
+                "ORDER BY wordnumber, k DESC"));
+        if (!ok) {
+            std::fprintf(stderr, "records could not be made: %s\n", qPrintable(q.lastError().text()));
+            return 1;
+        }
+    }
+    const QString records = dir.filePath(QStringLiteral("records.ifl"));
+    {
+        std::vector<double> times;
+        double longest = 0;
+        for (int r = 0; r < runs; ++r) {
+            QElapsedTimer timer;
+            timer.start();
+            WordSetExport exporter(records, WordSetFormat::Ifl, {}, true);
+            if (!runWordSetJob(exporter, sliceMs, &longest) || exporter.recordCount() != LargeNotebook::wordCount) {
+                std::fprintf(stderr, "export with records failed: %s\n", qPrintable(exporter.error()));
+                return 1;
+            }
+            times.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        print("export_ifl_records.median_ms", median(times));
+        print("export_ifl_records.longest_slice_ms", longest);
+        print("export_ifl_records.file_mb", QFileInfo(records).size() / 1048576.0);
+    }
+    {
+        std::vector<double> read, import, plain;
+        double longest = 0;
+        int logRows = 0;
+        for (int r = 0; r < runs; ++r) {
+            ImportFigures f = importOnce(records, target);
+            read.push_back(f.readMs);
+            import.push_back(f.importMs);
+            longest = std::max(longest, f.longestSliceMs);
+            plain.push_back(plainInsertMs(plainFolder, f.set));
+            QSqlQuery count = prepareQuery(QStringLiteral("SELECT COUNT(*) FROM ReviewLog"));
+            logRows = count.exec() && count.next() ? count.value(0).toInt() : -1;
+        }
+        print("import_ifl_records.log_rows", logRows);
+        print("import_ifl_records.read_median_ms", median(read));
+        print("import_ifl_records.import_median_ms", median(import));
+        print("import_ifl_records.plain_loop_median_ms", median(plain));
+        print("import_ifl_records.ratio", median(import) / median(plain));
+        print("import_ifl_records.longest_slice_ms", longest);
     }
     sharedRecordset().close();
     closeDatabase();
