@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <sqlite3.h>
 #include <vector>
@@ -40,6 +41,37 @@ void print(const char* name, double value)
 {
     std::printf("%s: %.3f\n", name, value);
     std::fflush(stdout);
+}
+
+// The longest slice the window would wait for, as wall time and as the
+// window thread's own processor time: on a busy machine the wall time also
+// holds the time other programs had the processor.
+struct Slices
+{
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+bool runJob(WordSetJob& job, Slices& slices)
+{
+    QElapsedTimer timer;
+    for (;;) {
+        timer.start();
+        const double cpu = threadCpuMs();
+        const bool more = job.step(sliceMs);
+        slices.wallMs = std::max(slices.wallMs, timer.nsecsElapsed() / 1e6);
+        slices.cpuMs = std::max(slices.cpuMs, threadCpuMs() - cpu);
+        if (!more)
+            break;
+    }
+    return job.succeeded();
 }
 
 double median(std::vector<double> values)
@@ -179,7 +211,7 @@ struct ImportFigures
 {
     double readMs = 0;    // reading the file and checking its pictures (worker thread)
     double importMs = 0;  // the import job: backup, rows, pictures, commit
-    double longestSliceMs = 0;
+    Slices slices;
     WordSet set;
 };
 
@@ -197,7 +229,7 @@ ImportFigures importOnce(const QString& path, const QString& folder)
     figures.readMs = timer.nsecsElapsed() / 1e6;
     timer.start();
     WordSetImport import(set, ExistingWords::Skip);
-    if (!runWordSetJob(import, sliceMs, &figures.longestSliceMs))
+    if (!runJob(import, figures.slices))
         std::fprintf(stderr, "import failed: %s\n", qPrintable(import.error()));
     figures.importMs = timer.nsecsElapsed() / 1e6;
     figures.set = std::move(set);
@@ -250,19 +282,20 @@ int main(int argc, char* argv[])
     const QString tsv = dir.filePath(QStringLiteral("all.tsv"));
     for (const auto& [format, path, label] : {std::tuple{WordSetFormat::Ifl, ifl, "ifl"}, std::tuple{WordSetFormat::Tsv, tsv, "tsv"}}) {
         std::vector<double> times;
-        double longest = 0;
+        Slices longest;
         for (int r = 0; r < runs; ++r) {
             QElapsedTimer timer;
             timer.start();
             WordSetExport exporter(path, format, {});
-            if (!runWordSetJob(exporter, sliceMs, &longest)) {
+            if (!runJob(exporter, longest)) {
                 std::fprintf(stderr, "export failed: %s\n", qPrintable(exporter.error()));
                 return 1;
             }
             times.push_back(timer.nsecsElapsed() / 1e6);
         }
         print(qPrintable(QStringLiteral("export_%1.median_ms").arg(QLatin1String(label))), median(times));
-        print(qPrintable(QStringLiteral("export_%1.longest_slice_ms").arg(QLatin1String(label))), longest);
+        print(qPrintable(QStringLiteral("export_%1.longest_slice_ms").arg(QLatin1String(label))), longest.wallMs);
+        print(qPrintable(QStringLiteral("export_%1.longest_slice_cpu_ms").arg(QLatin1String(label))), longest.cpuMs);
         print(qPrintable(QStringLiteral("export_%1.file_mb").arg(QLatin1String(label))), QFileInfo(path).size() / 1048576.0);
     }
 
@@ -270,13 +303,14 @@ int main(int argc, char* argv[])
     const QString plainFolder = dir.filePath(QStringLiteral("plain"));
     for (const auto& [path, label] : {std::pair{ifl, "ifl"}, std::pair{tsv, "tsv"}}) {
         std::vector<double> read, import, plain;
-        double longest = 0;
+        Slices longest;
         int words = 0;
         for (int r = 0; r < runs; ++r) {
             ImportFigures f = importOnce(path, target);
             read.push_back(f.readMs);
             import.push_back(f.importMs);
-            longest = std::max(longest, f.longestSliceMs);
+            longest.wallMs = std::max(longest.wallMs, f.slices.wallMs);
+            longest.cpuMs = std::max(longest.cpuMs, f.slices.cpuMs);
             plain.push_back(plainInsertMs(plainFolder, f.set));
             QSqlQuery count = prepareQuery(QStringLiteral("SELECT COUNT(*) FROM Words"));
             words = count.exec() && count.next() ? count.value(0).toInt() : -1;
@@ -288,7 +322,8 @@ int main(int argc, char* argv[])
         print(qPrintable(QStringLiteral("import_%1.total_median_ms").arg(l)), median(read) + median(import));
         print(qPrintable(QStringLiteral("import_%1.plain_loop_median_ms").arg(l)), median(plain));
         print(qPrintable(QStringLiteral("import_%1.ratio").arg(l)), median(import) / median(plain));
-        print(qPrintable(QStringLiteral("import_%1.longest_slice_ms").arg(l)), longest);
+        print(qPrintable(QStringLiteral("import_%1.longest_slice_ms").arg(l)), longest.wallMs);
+        print(qPrintable(QStringLiteral("import_%1.longest_slice_cpu_ms").arg(l)), longest.cpuMs);
     }
     // The same notebook with a learning record for every word (its state and
     // three ratings), exported with the records and imported again.
@@ -313,30 +348,32 @@ int main(int argc, char* argv[])
     const QString records = dir.filePath(QStringLiteral("records.ifl"));
     {
         std::vector<double> times;
-        double longest = 0;
+        Slices longest;
         for (int r = 0; r < runs; ++r) {
             QElapsedTimer timer;
             timer.start();
             WordSetExport exporter(records, WordSetFormat::Ifl, {}, true);
-            if (!runWordSetJob(exporter, sliceMs, &longest) || exporter.recordCount() != LargeNotebook::wordCount) {
+            if (!runJob(exporter, longest) || exporter.recordCount() != LargeNotebook::wordCount) {
                 std::fprintf(stderr, "export with records failed: %s\n", qPrintable(exporter.error()));
                 return 1;
             }
             times.push_back(timer.nsecsElapsed() / 1e6);
         }
         print("export_ifl_records.median_ms", median(times));
-        print("export_ifl_records.longest_slice_ms", longest);
+        print("export_ifl_records.longest_slice_ms", longest.wallMs);
+        print("export_ifl_records.longest_slice_cpu_ms", longest.cpuMs);
         print("export_ifl_records.file_mb", QFileInfo(records).size() / 1048576.0);
     }
     {
         std::vector<double> read, import, plain;
-        double longest = 0;
+        Slices longest;
         int logRows = 0;
         for (int r = 0; r < runs; ++r) {
             ImportFigures f = importOnce(records, target);
             read.push_back(f.readMs);
             import.push_back(f.importMs);
-            longest = std::max(longest, f.longestSliceMs);
+            longest.wallMs = std::max(longest.wallMs, f.slices.wallMs);
+            longest.cpuMs = std::max(longest.cpuMs, f.slices.cpuMs);
             plain.push_back(plainInsertMs(plainFolder, f.set));
             QSqlQuery count = prepareQuery(QStringLiteral("SELECT COUNT(*) FROM ReviewLog"));
             logRows = count.exec() && count.next() ? count.value(0).toInt() : -1;
@@ -346,7 +383,8 @@ int main(int argc, char* argv[])
         print("import_ifl_records.import_median_ms", median(import));
         print("import_ifl_records.plain_loop_median_ms", median(plain));
         print("import_ifl_records.ratio", median(import) / median(plain));
-        print("import_ifl_records.longest_slice_ms", longest);
+        print("import_ifl_records.longest_slice_ms", longest.wallMs);
+        print("import_ifl_records.longest_slice_cpu_ms", longest.cpuMs);
     }
     sharedRecordset().close();
     closeDatabase();
