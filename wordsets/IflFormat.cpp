@@ -333,7 +333,7 @@ bool writeIflFile(const QString& path, const WordSet& set, QString* error, const
     ok = ok && zip.add(manifestName, QJsonDocument(manifest).toJson(QJsonDocument::Indented));
     QJsonObject words;
     words.insert(QStringLiteral("topics"), topics);
-    ok = ok && zip.add(wordsName, QJsonDocument(words).toJson(QJsonDocument::Indented));
+    ok = ok && zip.add(wordsName, QJsonDocument(words).toJson(QJsonDocument::Compact));
     for (auto it = set.pictures.constBegin(); ok && it != set.pictures.constEnd(); ++it)
         ok = zip.add(picturesFolder + it.key(), it.value(), !isPacked(it.key()));
     ok = ok && zip.commit(progress, cancel);
