@@ -1,5 +1,6 @@
 #include "games/memory/MemoryRules.h"
 
+#include "app/core/Contrast.h"
 #include "store/RandomSource.h"
 
 #include <algorithm>
@@ -10,23 +11,7 @@ namespace {
 constexpr int msPerCharacter = 50;
 constexpr int shortestBadMatchMs = 1500;
 // The least contrast at which large text still reads comfortably.
-constexpr double leastReadableContrast = 3.0;
-
-// Relative luminance of a colour on screen, 0 for black to 1 for white.
-double luminance(const QColor& c)
-{
-    const auto channel = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+constexpr double leastReadableContrast = largeTextContrast;
 
 // Draws count values from pool without replacement, in the order drawn.
 QVector<int> drawFrom(QVector<int> pool, int count, RandomSource& random)
@@ -81,11 +66,11 @@ QColor colourFromSetting(qint64 value)
 
 QColor readableTextColour(const QColor& text, const QColor& face)
 {
-    if (contrast(text, face) >= leastReadableContrast)
+    if (contrastRatio(text, face) >= leastReadableContrast)
         return text;
     const QColor black(Qt::black);
     const QColor white(Qt::white);
-    return contrast(black, face) >= contrast(white, face) ? black : white;
+    return contrastRatio(black, face) >= contrastRatio(white, face) ? black : white;
 }
 
 QRect MemoryLayout::tileRect(int tile, int pairCount)

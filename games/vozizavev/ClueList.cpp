@@ -79,4 +79,26 @@ void showFound(QListWidget* list, const VoziZavevRound& round, int k)
     list->setCurrentRow(-1, QItemSelectionModel::Clear);
 }
 
+QVector<PuzzlePage::Clue> pageClues(const QListWidget* list, const VoziZavevRound& round)
+{
+    QVector<PuzzlePage::Clue> clues;
+    int previous = 0;
+    for (int row = 0; row < list->count(); ++row) {
+        const int k = wrappedItemData(list, row);
+        if (k == previous || k < 1 || k > round.lblWord().size()) {
+            previous = k;
+            continue;
+        }
+        previous = k;
+        PuzzlePage::Clue clue;
+        clue.number = k;
+        clue.text = round.lblWord()[k - 1].text;
+        clue.found = round.lblWord()[k - 1].tag.startsWith(QLatin1Char('!'));
+        if (clue.found)
+            clue.text.replace(blankPattern(round.crossWords()[k - 1].name), round.crossWords()[k - 1].name);
+        clues.append(clue);
+    }
+    return clues;
+}
+
 } // namespace ClueList

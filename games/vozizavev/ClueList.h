@@ -1,5 +1,9 @@
 #pragma once
 
+#include "games/vozizavev/PuzzlePage.h"
+
+#include <QVector>
+
 class QListWidget;
 class VoziZavevRound;
 
@@ -14,5 +18,9 @@ void fill(QListWidget* list, const VoziZavevRound& round);
 // Clue k was found: its entry goes to the end of the list with the word
 // filled in.
 void showFound(QListWidget* list, const VoziZavevRound& round, int k);
+
+// The clues for the printed page, in the list's order, each found word
+// filled in as the list shows it.
+QVector<PuzzlePage::Clue> pageClues(const QListWidget* list, const VoziZavevRound& round);
 
 } // namespace ClueList

@@ -1,5 +1,6 @@
 #include "games/vozizavev/LetterGrid.h"
 
+#include "app/core/Contrast.h"
 #include "games/vozizavev/GridGeometry.h"
 
 #include <QMouseEvent>
@@ -78,12 +79,14 @@ void LetterGrid::paintEvent(QPaintEvent*)
     regular.setPixelSize(letterPixels);
     QFont bold = regular;
     bold.setBold(true);
-    painter.setPen(letterColour);
     for (int number = 1; number <= cellCount(); ++number) {
         const Cell& c = m_cells[number];
         const QRect square = cellRect(number);
         if (c.background)
             painter.fillRect(square, *c.background);
+        // The drag line takes the desktop's colour for text fields, which a
+        // dark theme makes dark: the letters on it turn light.
+        painter.setPen(readableColour(letterColour, c.background.value_or(paperColour)));
         painter.setFont(c.bold ? bold : regular);
         painter.drawText(square, Qt::AlignCenter, QString(c.letter));
     }

@@ -4,20 +4,18 @@
 #include <functional>
 
 class QDate;
-class QPainter;
-class QRect;
+class QPrinter;
 class QWidget;
+struct PuzzlePage;
 
-// Sends the VoziZavev page to the default printer, or into a PDF file the
-// learner names when the desktop has no printer.
+// Prints the VoziZavev page: through the print dialog when the desktop has a
+// printer, otherwise into a PDF file the learner names.
 namespace PuzzlePrinter {
 
-// Draws the page on a painter, within a rectangle of the page.
-using RenderPage = std::function<void(QPainter&, const QRect&)>;
-
-// Prints one page titled docName; a page that cannot be printed is reported
-// in a message over parent.
-void print(QWidget* parent, const QString& docName, const RenderPage& render);
+// Prints page as one sheet titled docName; a page that cannot be printed is
+// reported in a message over parent. Returns once the dialogs are closed
+// and the page is out (or the learner cancelled).
+void print(QWidget* parent, const QString& docName, const PuzzlePage& page);
 
 // The header of the printed page: the date and where the words came from
 // (word source 0 the hotlist, 1 the topic, 2 all topics).
@@ -27,8 +25,15 @@ QString header(int wordSource, const QString& topicName, const QDate& date);
 // save-file prompt.
 QString defaultPdfPath();
 
-// Looks up the default printer's name ("" for none); tests replace it so that
-// nothing is ever sent to a real printer. nullptr gives back the real one.
+// Looks up the printer to offer ("" when the desktop has none); tests
+// replace it so that nothing is ever sent to a real printer. nullptr gives
+// back the real one.
 void setPrinterLookup(std::function<QString()> lookup);
+
+// Shows the print dialog for printer; true when the learner chose to print.
+// Tests replace it so that no modal dialog waits for a hand. nullptr gives
+// back the real QPrintDialog.
+using PrintDialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
+void setPrintDialog(PrintDialog dialog);
 
 } // namespace PuzzlePrinter

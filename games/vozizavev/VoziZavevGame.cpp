@@ -1,5 +1,6 @@
 #include "games/vozizavev/VoziZavevGame.h"
 
+#include "app/core/Contrast.h"
 #include "app/core/FatalError.h"
 #include "app/core/MainProgram.h"
 #include "app/core/ProgramFolder.h"
@@ -30,6 +31,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
+#include <QImage>
+#include <QPageSize>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -289,8 +292,9 @@ void VoziZavevGame::newGame()
         cmdPrint->setEnabled(canBuild);
         cmdNew->setToolTip(canBuild ? tr("Make a new puzzle") : tr("Allow a direction in the Glossaroo options window first"));
 
+        // The desktop's text colour until the last minute.
         QPalette timePalette = lblTime->palette();
-        timePalette.setColor(QPalette::WindowText, Qt::black);
+        timePalette.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
         lblTime->setPalette(timePalette);
         update();
 
@@ -479,8 +483,12 @@ void VoziZavevGame::Timer1_Timer()
         static const QColor urgencyColours[] = {QColor(), QColor(100, 0, 0), QColor(175, 0, 0), QColor(255, 0, 0)};
         const VoziZavevClock::Tick tick = m_clock.tick();
         if (tick.urgency > 0) {
+            // The reds darken towards the end on a light window; on a dark
+            // one each is lightened just enough to read.
             QPalette timePalette = lblTime->palette();
-            timePalette.setColor(QPalette::WindowText, urgencyColours[tick.urgency]);
+            timePalette.setColor(QPalette::WindowText, readableColour(urgencyColours[tick.urgency],
+                                                                      palette().color(QPalette::Window),
+                                                                      largeTextContrast));
             lblTime->setPalette(timePalette);
         }
         if (!tick.said.isEmpty())
@@ -542,40 +550,35 @@ QString VoziZavevGame::printHeader() const
     return PuzzlePrinter::header(mp.wordSource, topic, QDate::currentDate());
 }
 
-void VoziZavevGame::setPrintLayout(bool printing)
+PuzzlePage VoziZavevGame::printedPage() const
 {
-    holdFocus();
-    for (QWidget* control : {static_cast<QWidget*>(cmdNew), static_cast<QWidget*>(cmdPrint),
-                             static_cast<QWidget*>(chkClock), static_cast<QWidget*>(Label1),
-                             static_cast<QWidget*>(cmdQuit), static_cast<QWidget*>(lblTime)})
-        control->setVisible(!printing);
-    // The note about words left out speaks to the player, not to the page.
-    lblNotHidden->setVisible(!printing && !lblNotHidden->text().isEmpty());
-    if (printing)
-        printlabel->setText(printHeader());
-    printlabel->setVisible(printing);
-    giveBackFocus();
+    PuzzlePage page;
+    page.header = printHeader();
+    page.columns = lbl->columns();
+    page.rows = lbl->rows();
+    page.letters.fill(QLatin1Char(' '), lbl->cellCount() + 1);
+    page.found.fill(false, lbl->cellCount() + 1);
+    for (int number = 1; number <= lbl->cellCount(); ++number) {
+        page.letters[number] = lbl->cell(number).letter;
+        page.found[number] = m_round.isFoundCell(number);
+    }
+    page.clues = ClueList::pageClues(lstWords, m_round);
+    return page;
 }
 
-void VoziZavevGame::renderPage(QPainter& painter, const QRect& page)
+QImage VoziZavevGame::pageImage() const
 {
-    setPrintLayout(true);
-    const QSize size = this->size();
-    const double scale = std::min(double(page.width()) / size.width(), double(page.height()) / size.height());
-    painter.save();
-    painter.translate(page.topLeft());
-    painter.scale(scale, scale);
-    render(&painter, QPoint(), QRegion(rect()), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    painter.restore();
-    setPrintLayout(false);
-}
-
-QImage VoziZavevGame::pageImage()
-{
-    QImage image(size(), QImage::Format_ARGB32);
+    constexpr int dpi = 96;
+    constexpr double inchesPerMm = 1 / 25.4;
+    constexpr double marginMm = 15;
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Millimeter) * inchesPerMm * dpi;
+    QImage image(a4.toSize(), QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
     image.fill(Qt::white);
     QPainter painter(&image);
-    renderPage(painter, image.rect());
+    const double margin = marginMm * inchesPerMm * dpi;
+    printedPage().draw(painter, QRectF(image.rect()).adjusted(margin, margin, -margin, -margin));
     return image;
 }
 
@@ -586,5 +589,16 @@ void VoziZavevGame::cmdPrint_Click()
 
 void VoziZavevGame::printPage()
 {
-    PuzzlePrinter::print(this, windowCaption, [this](QPainter& painter, const QRect& page) { renderPage(painter, page); });
+    // The page is taken before any dialog opens: the puzzle on screen is the
+    // one printed, whatever the learner does meanwhile.
+    printlabel->setText(printHeader());
+    const PuzzlePage page = printedPage();
+    // The clock stands still while the print or file dialog is open, so the
+    // time cannot run out behind it.
+    const bool clockWasRunning = Timer1->isActive();
+    Timer1->stop();
+    const QPointer<VoziZavevGame> alive(this);
+    PuzzlePrinter::print(this, windowCaption, page);
+    if (alive && clockWasRunning && m_clock.timed() && !Timer1->isActive())
+        Timer1->start(scaledMs(clockIntervalMs));
 }

@@ -2,6 +2,7 @@
 
 #include "games/WordOutcome.h"
 #include "games/vozizavev/Puzzle.h"
+#include "games/vozizavev/PuzzlePage.h"
 #include "games/vozizavev/PuzzleSettings.h"
 #include "games/vozizavev/VoziZavevClock.h"
 #include "games/vozizavev/VoziZavevRound.h"
@@ -20,7 +21,6 @@ class PuzzleWords;
 class QCheckBox;
 class QLabel;
 class QListWidget;
-class QPainter;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
@@ -56,10 +56,11 @@ public:
     // Passes on what the round reported.
     void reportOutcomes();
 
-    // The printed page: the window as it looks while printing (no buttons,
-    // the header shown), drawn on a painter scaled to the page.
-    void renderPage(QPainter& painter, const QRect& page);
-    QImage pageImage();
+    // The printed page: the header, the grid and the clues as they stand on
+    // screen now.
+    PuzzlePage printedPage() const;
+    // The page as it comes out of the printer, on A4 at 96 dots per inch.
+    QImage pageImage() const;
     QString printHeader() const;
 
     // Where "Print" goes when there is no printer: the default answer of the
@@ -126,7 +127,6 @@ private:
     void gameWon();
     void showTimeLeft();
     void printPage();
-    void setPrintLayout(bool printing);
     void holdFocus();
     void giveBackFocus();
 

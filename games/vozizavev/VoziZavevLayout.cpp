@@ -1,5 +1,6 @@
 #include "games/vozizavev/VoziZavevLayout.h"
 
+#include "app/core/Contrast.h"
 #include "games/vozizavev/VoziZavevGame.h"
 
 #include <QCheckBox>
@@ -43,6 +44,7 @@ const QString instructionsText = QStringLiteral(
     "release the left button.");
 
 constexpr QSize pictureSize(24, 24);
+const QColor noteColour(140, 40, 20);
 constexpr QSize buttonSize(84, 40);
 constexpr int buttonTop = 20;
 constexpr int buttonStep = buttonSize.width() + 6;
@@ -117,7 +119,6 @@ void build(VoziZavevGame& game)
     game.lblNotHidden->setWordWrap(true);
     game.lblNotHidden->setTextFormat(Qt::PlainText);
     game.lblNotHidden->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    game.lblNotHidden->setStyleSheet(QStringLiteral("color: rgb(140, 40, 20);"));
     game.lblNotHidden->hide();
 
     game.gameDebug = new QPlainTextEdit(&game);
@@ -146,6 +147,10 @@ void setNotHiddenNote(VoziZavevGame& game, const QString& text)
     constexpr int noteGap = 4;
     const int listBottom = windowHeight - bottomMargin;
     game.lblNotHidden->setText(text);
+    // A warning brown, lightened on a dark window.
+    QPalette notePalette = game.lblNotHidden->palette();
+    notePalette.setColor(QPalette::WindowText, readableColour(noteColour, game.palette().color(QPalette::Window)));
+    game.lblNotHidden->setPalette(notePalette);
     const int noteHeight = text.isEmpty() ? 0 : game.lblNotHidden->heightForWidth(sideWidth);
     game.lblNotHidden->setGeometry(sideLeft, listBottom - noteHeight, sideWidth, noteHeight);
     const int listHeight = listBottom - clueListTop - (noteHeight > 0 ? noteHeight + noteGap : 0);

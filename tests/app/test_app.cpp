@@ -4,6 +4,7 @@
 #include "app/SingleInstance.h"
 #include "app/SplashScreen.h"
 #include "app/Startup.h"
+#include "app/core/Contrast.h"
 #include "app/core/FatalError.h"
 #include "app/core/MainProgram.h"
 #include "app/core/ProgramExit.h"
@@ -80,6 +81,11 @@ private Q_SLOTS:
     void firstDismissalOpensHelp_data();
     void firstDismissalOpensHelp();
     void exitAsksAboutUnlockedWord();
+
+    void contrastRatioAsTheGuidelinesMeasureIt_data();
+    void contrastRatioAsTheGuidelinesMeasureIt();
+    void readableColourKeepsOrShadesTheColourWanted_data();
+    void readableColourKeepsOrShadesTheColourWanted();
 
     void fileTypeRegisteredOnce();
     void textBoxMenuSuppressed();
@@ -632,6 +638,64 @@ void TestApp::secondCopyHandsOverAndEnds()
     QCOMPARE(third.state(), QProcess::Running);
     third.kill();
     third.waitForFinished();
+}
+
+void TestApp::contrastRatioAsTheGuidelinesMeasureIt_data()
+{
+    QTest::addColumn<QColor>("a");
+    QTest::addColumn<QColor>("b");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("either way round") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("the same colour") << QColor(0x80, 0x40, 0x20) << QColor(0x80, 0x40, 0x20) << 1.0;
+    QTest::newRow("pure red on white") << QColor(Qt::red) << QColor(Qt::white) << 4.0;
+    QTest::newRow("mid grey on white") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
+    QTest::newRow("blue on black") << QColor(Qt::blue) << QColor(Qt::black) << 2.44;
+}
+
+void TestApp::contrastRatioAsTheGuidelinesMeasureIt()
+{
+    QFETCH(QColor, a);
+    QFETCH(QColor, b);
+    QFETCH(double, ratio);
+    QVERIFY2(qAbs(contrastRatio(a, b) - ratio) < 0.01, qPrintable(QString::number(contrastRatio(a, b))));
+}
+
+void TestApp::readableColourKeepsOrShadesTheColourWanted_data()
+{
+    QTest::addColumn<QColor>("wanted");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<double>("least");
+    QTest::addColumn<bool>("kept");
+    const QColor darkWindow(0x31, 0x36, 0x3b);
+    QTest::newRow("black on light grey: kept") << QColor(Qt::black) << QColor(0xef, 0xef, 0xef) << 4.5 << true;
+    QTest::newRow("dark red on a dark window: lighter red") << QColor(100, 0, 0) << darkWindow << 3.0 << false;
+    QTest::newRow("red on a dark window, large text") << QColor(255, 0, 0) << darkWindow << 3.0 << false;
+    QTest::newRow("red on white, large text: kept") << QColor(255, 0, 0) << QColor(Qt::white) << 3.0 << true;
+    QTest::newRow("red on white, normal text: darker") << QColor(255, 0, 0) << QColor(Qt::white) << 4.5 << false;
+    QTest::newRow("black on black: white") << QColor(Qt::black) << QColor(Qt::black) << 4.5 << false;
+    QTest::newRow("yellow on yellow") << QColor(220, 220, 80) << QColor(220, 220, 80) << 4.5 << false;
+    QTest::newRow("grey on mid grey, hardest case") << QColor(0x77, 0x77, 0x77) << QColor(0x77, 0x77, 0x77) << 4.5 << false;
+}
+
+// The colour given back always reads at the contrast asked for (where any
+// colour can), is the colour wanted when that reads, and keeps its hue when
+// it has one.
+void TestApp::readableColourKeepsOrShadesTheColourWanted()
+{
+    QFETCH(QColor, wanted);
+    QFETCH(QColor, background);
+    QFETCH(double, least);
+    QFETCH(bool, kept);
+    const QColor got = readableColour(wanted, background, least);
+    const double best = std::max(contrastRatio(Qt::black, background), contrastRatio(Qt::white, background));
+    QVERIFY2(contrastRatio(got, background) >= std::min(least, best), qPrintable(got.name()));
+    QCOMPARE(got == wanted, kept);
+    if (wanted.hsvSaturation() > 0 && contrastRatio(got, background) < best)
+    {
+        const int turn = std::abs(got.hsvHue() - wanted.hsvHue()) % 360;
+        QVERIFY2(std::min(turn, 360 - turn) <= 2, qPrintable(got.name()));
+    }
 }
 
 QTEST_MAIN(TestApp)

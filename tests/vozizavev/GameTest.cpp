@@ -1,9 +1,14 @@
 #include "tests/vozizavev/GameTest.h"
 
 #include "app/core/MainProgram.h"
+#include "app/core/Contrast.h"
+#include "app/core/TimeScale.h"
 #include "app/core/iniFileAccess.h"
 #include "games/vozizavev/ClueText.h"
 #include "games/vozizavev/LetterGrid.h"
+#include "games/vozizavev/PuzzlePage.h"
+#include "games/vozizavev/PuzzlePrinter.h"
+#include "games/vozizavev/VoziZavevLayout.h"
 #include "games/vozizavev/VoziZavevGame.h"
 #include "games/vozizavev/WrappedList.h"
 #include "store/GameWords.h"
@@ -20,10 +25,15 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +57,16 @@ struct PointerPrompts : TestPrompts
     {
         busy.append(QApplication::overrideCursor() != nullptr);
         return TestPrompts::message(parent, title, text, icon, buttons);
+    }
+
+    // Runs while the save prompt is open.
+    std::function<void()> whileSaving;
+
+    QString saveFile(QWidget* parent, const QString& title, const QString& path, const QString& filter) override
+    {
+        if (whileSaving)
+            whileSaving();
+        return TestPrompts::saveFile(parent, title, path, filter);
     }
 };
 
@@ -166,6 +186,11 @@ void GameTest::init()
     mp.currentTopic = 1;
     mp.wordSource = 0;
     VoziZavevGame::setPrinterLookup([] { return QString(); });
+    // No test opens a real print dialog.
+    PuzzlePrinter::setPrintDialog([](QPrinter&, QWidget*) {
+        qWarning("a print dialog was opened");
+        return false;
+    });
 }
 
 void GameTest::cleanup()
@@ -480,8 +505,54 @@ void GameTest::clockCountsDownWithItsSpokenLines()
     // The next game gives 15 seconds a word.
     QCOMPARE(game->timeLeft(), 106);
     QCOMPARE(game->lblTime->text(), QStringLiteral("1:46"));
-    QCOMPARE(game->lblTime->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(game->lblTime->palette().color(QPalette::WindowText), game->palette().color(QPalette::WindowText));
     QVERIFY(game->Timer1->isActive());
+}
+
+void GameTest::timeReadsOnLightAndDarkWindows_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<bool>("keepsTheReds");
+    QTest::newRow("light grey") << QColor(0xef, 0xef, 0xef) << QColor(Qt::black) << true;
+    QTest::newRow("white") << QColor(Qt::white) << QColor(0x23, 0x26, 0x29) << true;
+    QTest::newRow("dark grey") << QColor(0x31, 0x36, 0x3b) << QColor(0xef, 0xf0, 0xf1) << false;
+    QTest::newRow("black") << QColor(Qt::black) << QColor(Qt::white) << false;
+}
+
+// "Unlimited Time", the clock and its reds, and the note on words left out,
+// read on the window whatever its colours.
+void GameTest::timeReadsOnLightAndDarkWindows()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, text);
+    QFETCH(bool, keepsTheReds);
+    VoziZavevGame* game = openGame();
+    QPalette colours = game->palette();
+    colours.setColor(QPalette::Window, window);
+    colours.setColor(QPalette::WindowText, text);
+    game->setPalette(colours);
+    game->cmdNew->click();
+    QCOMPARE(game->lblTime->text(), QStringLiteral("Unlimited Time"));
+    QCOMPARE(game->lblTime->palette().color(QPalette::WindowText), text);
+
+    game->chkClock->setChecked(true);
+    game->cmdNew->click();
+    const QColor reds[] = {QColor(100, 0, 0), QColor(175, 0, 0), QColor(255, 0, 0)};
+    for (int urgency = 0; urgency < 3; ++urgency) {
+        const int until = urgency == 0 ? 31 : urgency == 1 ? 11 : 1;
+        while (game->timeLeft() > until)
+            game->Timer1_Timer();
+        const QColor shown = game->lblTime->palette().color(QPalette::WindowText);
+        QVERIFY2(contrastRatio(shown, window) >= largeTextContrast, qPrintable(shown.name()));
+        if (keepsTheReds)
+            QCOMPARE(shown, reds[urgency]);
+        else
+            QVERIFY2(shown.red() > 2 * shown.green() && shown.red() > 2 * shown.blue(), qPrintable(shown.name()));
+    }
+
+    VoziZavevLayout::setNotHiddenNote(*game, QStringLiteral("not hidden: REFRIGERATOR, too long for this grid"));
+    QVERIFY(contrastRatio(game->lblNotHidden->palette().color(QPalette::WindowText), window) >= normalTextContrast);
 }
 
 void GameTest::verdictByTimeLeft_data()
@@ -601,59 +672,168 @@ void GameTest::printHeaderNamesTheSource()
                                       + QStringLiteral("  from ") + from);
 }
 
-void GameTest::printingWithoutAPrinterSavesAPdf()
+// What poppler's tools read from a printed PDF.
+static QString runTool(const QString& tool, const QStringList& arguments)
 {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+void GameTest::printingPausesTheClockAndPrintsThePuzzleOnScreen_data()
+{
+    QTest::addColumn<bool>("printer");
+    QTest::newRow("no printer: a PDF file") << false;
+    QTest::newRow("a printer: the print dialog") << true;
+}
+
+// The page is drawn as text and lines (the words can be found in it, no
+// picture of the window), the clock stands still while the dialog is open,
+// and the puzzle on screen is the one printed.
+void GameTest::printingPausesTheClockAndPrintsThePuzzleOnScreen()
+{
+    QFETCH(bool, printer);
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+             "pdftotext and pdfimages (poppler-utils, scripts/install-deps) read the printed page");
+    writeSetting(section, QStringLiteral("ListMeaning"), QStringLiteral("True"));
+    // A clock second lasts 10 ms here.
+    constexpr double fastClock = 0.01;
+    setTimeScale(fastClock);
+    const auto restoreScale = qScopeGuard([] { setTimeScale(1); });
     VoziZavevGame* game = openGame();
+    game->chkClock->setChecked(true);
+    game->cmdNew->click();
+    QVERIFY(game->Timer1->isActive());
+    findWord(game, 2);
+    const auto letters = game->puzzle().letterGrid;
+    const QString header = game->printHeader();
+
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("puzzle.pdf"));
-    session->prompts->fileAnswers.enqueue(pdf);
+    int timeBefore = -1;
+    int timeAfter = -1;
+    bool clockStopped = false;
+    // Long enough for a dozen ticks of the fast clock, were it running.
+    const auto meanwhile = [&] {
+        timeBefore = game->timeLeft();
+        QTest::qWait(150);
+        timeAfter = game->timeLeft();
+        clockStopped = !game->Timer1->isActive();
+    };
+    int dialogs = 0;
+    if (printer) {
+        VoziZavevGame::setPrinterLookup([] { return QStringLiteral("Desk printer"); });
+        PuzzlePrinter::setPrintDialog([&](QPrinter& p, QWidget* parent) {
+            ++dialogs;
+            [&] { QCOMPARE(parent, game); }();
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            meanwhile();
+            return true;
+        });
+    } else {
+        session->prompts->fileAnswers.enqueue(pdf);
+        session->prompts->whileSaving = meanwhile;
+    }
     game->cmdPrint->click();
+    QCOMPARE(dialogs, printer ? 1 : 0);
+    QCOMPARE(session->prompts->records.size(), printer ? 0 : 1);
+    QVERIFY(timeBefore > 0);
+    QCOMPARE(timeAfter, timeBefore);
+    QVERIFY(clockStopped);
+    // Back in the game the clock runs on, on the same puzzle.
+    QVERIFY(game->Timer1->isActive());
+    QCOMPARE(game->puzzle().letterGrid, letters);
+    QCOMPARE(game->wordsLeft(), 6);
+    QVERIFY(game->cmdNew->isVisible() && game->cmdPrint->isVisible() && game->lblTime->isVisible());
 
-    QCOMPARE(session->prompts->records.size(), 1);
-    QCOMPARE(session->prompts->records.first().kind, QStringLiteral("saveFile"));
-    // The prompt opens in a folder that is there.
-    QVERIFY(QFileInfo(QFileInfo(session->prompts->records.first().text).path()).isDir());
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.startsWith("%PDF-"));
     QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 1);
-    // After printing the window looks as before.
-    for (QWidget* w : {static_cast<QWidget*>(game->cmdNew), static_cast<QWidget*>(game->cmdPrint),
-                       static_cast<QWidget*>(game->cmdQuit), static_cast<QWidget*>(game->chkClock),
-                       static_cast<QWidget*>(game->lblTime), static_cast<QWidget*>(game->Label1)})
-        QVERIFY(w->isVisible());
-    QVERIFY(!game->printlabel->isVisible());
-    QCOMPARE(game->printlabel->text(), game->printHeader());
+    // Letters and lines take a few kilobytes; a picture of the page, a megabyte.
+    QVERIFY2(bytes.size() < 100 * 1024, qPrintable(QString::number(bytes.size())));
+    const QStringList images = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(images.size(), 2); // the column names and the rule under them: no image
 
-    // The page: no buttons where they stand, the header where it goes, the grid.
-    const QImage page = game->pageImage();
-    const QImage window = game->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    const auto differs = [&](const QRect& area) {
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                if (page.pixel(x, y) != window.pixel(x, y))
-                    return true;
-        return false;
-    };
-    const auto plain = [&](const QRect& area) {
-        const QRgb background = page.pixel(area.topLeft());
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                if (page.pixel(x, y) != background)
-                    return false;
-        return true;
-    };
-    QVERIFY(plain(game->cmdNew->geometry()));
-    QVERIFY(plain(game->cmdQuit->geometry()));
-    QVERIFY(!plain(game->printlabel->geometry()));
-    QVERIFY(!differs(game->lbl->geometry()));
-    QVERIFY(!plain(game->lstWords->geometry().adjusted(4, 4, -4, -4)));
+    const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+    QVERIFY2(text.contains(header.simplified()), qPrintable(text));
+    for (const auto& clue : game->lblWord()) {
+        QString expected = clue.text.simplified();
+        if (clue.tag.startsWith(QLatin1Char('!')))
+            expected.replace(blankPattern(clue.tag.mid(1)), clue.tag.mid(1));
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + text));
+    }
+    // Every row of the grid reads across the page as on screen.
+    QStringList lines = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                            .split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line.remove(QLatin1Char(' '));
+    const int rows = game->puzzle().rows;
+    for (int row = 1; row <= rows; ++row) {
+        QString across;
+        for (int column = 1; column <= game->puzzle().columns; ++column)
+            across += QLatin1Char(letters[cellNumber(column, row, rows)]);
+        QVERIFY2(lines.contains(across), qPrintable(across));
+    }
 
-    // Cancelling the save prompt prints nothing.
+    // Cancelling prints nothing, and the clock goes on.
     QVERIFY(file.remove());
+    if (printer)
+        PuzzlePrinter::setPrintDialog([](QPrinter&, QWidget*) { return false; });
     game->cmdPrint->click();
     QVERIFY(!QFile::exists(pdf));
+    QVERIFY(game->Timer1->isActive());
+}
+
+// The printed page: header on top, the grid as wide as the page, the clues
+// under it, all inside the page; a long list of long clues is made smaller
+// before the grid gives up width.
+void GameTest::printedPageFitsThePaper_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("clueCount");
+    QTest::addColumn<int>("clueWords");
+    QTest::addColumn<bool>("fullWidth");
+    QTest::newRow("10 x 10, short clues") << 10 << 5 << 2 << true;
+    QTest::newRow("20 x 20, twenty clues of a line") << 20 << 20 << 8 << true;
+    QTest::newRow("20 x 20, twenty long examples") << 20 << 20 << 25 << false;
+}
+
+void GameTest::printedPageFitsThePaper()
+{
+    QFETCH(int, size);
+    QFETCH(int, clueCount);
+    QFETCH(int, clueWords);
+    QFETCH(bool, fullWidth);
+    PuzzlePage page;
+    page.header = QStringLiteral("Glossaroo VoziZavev Game - 1/2/26  from the Hotlist");
+    page.columns = size;
+    page.rows = size;
+    page.letters.fill(QLatin1Char('W'), size * size + 1);
+    page.found.fill(false, size * size + 1);
+    for (int k = 1; k <= clueCount; ++k)
+        page.clues.append({k, QStringLiteral("wonderful ").repeated(clueWords).trimmed(), k % 3 == 0});
+    QImage image(794, 1123, QImage::Format_RGB32); // A4 at 96 dots per inch
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const QRectF area = QRectF(image.rect()).adjusted(57, 57, -57, -57);
+    const PuzzlePage::Placement placed = page.draw(painter, area);
+    QVERIFY(area.contains(placed.header) && area.contains(placed.grid));
+    QVERIFY(placed.header.bottom() < placed.grid.top());
+    QVERIFY(placed.grid.bottom() < placed.clues.top());
+    QVERIFY2(placed.clues.bottom() <= area.bottom() + 0.5, qPrintable(QString::number(placed.clues.bottom())));
+    QCOMPARE(qAbs(placed.grid.width() - area.width()) < 1, fullWidth);
+    QCOMPARE(qAbs(placed.grid.width() - placed.grid.height()) < 1, true);
+    if (!fullWidth)
+        QVERIFY(placed.grid.width() > area.width() / 2);
+    QVERIFY(placed.cluePoints >= 7);
 }
 
 void GameTest::keyboardFocusStaysOnTheButtonPressed()
@@ -950,10 +1130,12 @@ void GameTest::wordsNotHiddenAreNamed()
     QVERIFY(note->isVisible());
     QVERIFY(game->lstWords->geometry().bottom() < note->geometry().top());
     QVERIFY(note->geometry().bottom() < game->height());
-    // Not on the printed page, back after it.
-    const QImage page = game->pageImage();
-    QVERIFY(note->isVisible());
-    QVERIFY(page.copy(note->geometry()) != game->grab(note->geometry()).toImage().convertToFormat(page.format()));
+    // The note speaks to the player, not to the page.
+    const PuzzlePage page = game->printedPage();
+    QVERIFY(!page.header.contains(QStringLiteral("not hidden")));
+    for (const PuzzlePage::Clue& clue : page.clues)
+        QVERIFY(!clue.text.contains(QStringLiteral("not hidden")));
+    QCOMPARE(page.clues.size(), game->puzzle().words.size());
 }
 
 // With every direction forbidden there is nothing to make or print until the
