@@ -1,6 +1,7 @@
 // Saves the splash window and the help window as PNGs in the folder given.
 #include "app/HelpWindow.h"
 #include "app/SplashScreen.h"
+#include "tests/support/Screenshots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    applyScreenshotLook();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(out);
 

@@ -59,6 +59,7 @@ int main(int argc, char** argv)
 {
     prepareScreenshotRun(GLOSSAROO_TEST_FIXTURES, GLOSSAROO_TEST_RESOURCES);
     QApplication app(argc, argv);
+    applyScreenshotLook();
     const QString out = screenshotFolder(argc, argv);
     // No timer fires by itself: every state is reached by playing the clock.
     setTimeScale(1000);

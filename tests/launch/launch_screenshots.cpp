@@ -6,6 +6,7 @@
 #include "app/core/MainProgram.h"
 #include "store/TopicManager.h"
 #include "tests/launch/LaunchShots.h"
+#include "tests/support/Screenshots.h"
 #include "tests/support/TestProgramFolder.h"
 #include "tests/support/TestPrompts.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("GLOSSAROO_RESOURCES"))
         qputenv("GLOSSAROO_RESOURCES", GLOSSAROO_TEST_RESOURCES);
     QApplication app(argc, argv);
+    applyScreenshotLook();
     const QStringList args = QCoreApplication::arguments();
     const QString folder = args.size() > 1 ? args[1] : QStringLiteral("launch-screenshots");
 

@@ -88,6 +88,7 @@ int main(int argc, char** argv)
 {
     prepareScreenshotRun(GLOSSAROO_TEST_FIXTURES, GLOSSAROO_TEST_RESOURCES);
     QApplication app(argc, argv);
+    applyScreenshotLook();
     const QString out = screenshotFolder(argc, argv);
     setTimeScale(1000);
 

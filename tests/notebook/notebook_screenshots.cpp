@@ -12,6 +12,7 @@
 #include "notebook/SummaryTab.h"
 #include "store/AccessADO.h"
 #include "store/TopicManager.h"
+#include "tests/support/Screenshots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -111,6 +112,7 @@ int rowWithPicture()
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    applyScreenshotLook();
     outFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(outFolder);
 

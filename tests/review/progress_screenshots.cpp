@@ -52,6 +52,7 @@ int main(int argc, char** argv)
 {
     prepareScreenshotRun(GLOSSAROO_TEST_FIXTURES, GLOSSAROO_TEST_RESOURCES);
     QApplication app(argc, argv);
+    applyScreenshotLook();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const QString out = screenshotFolder(argc, argv);
 

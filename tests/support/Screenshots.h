@@ -10,6 +10,13 @@ class QWidget;
 // fixture and resource folders unless the environment names others.
 void prepareScreenshotRun(const char* fixtures, const char* resources);
 
+// Call right after the QApplication is made: dresses the run as a desktop
+// the learner may have, from the environment variable GLOSSAROO_SHOT_LOOK:
+// "dark" a dark colour scheme, "<n>pt" a desktop font of n points; unset or
+// anything else leaves the desktop as it is. (QT_SCALE_FACTOR does the
+// screen scale.)
+void applyScreenshotLook();
+
 // The folder named on the command line (made when missing), or ".".
 QString screenshotFolder(int argc, char** argv);
 

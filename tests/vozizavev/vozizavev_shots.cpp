@@ -6,6 +6,7 @@
 #include "games/vozizavev/LetterGrid.h"
 #include "games/vozizavev/VoziZavevGame.h"
 #include "store/GameWords.h"
+#include "tests/support/Screenshots.h"
 #include "tests/support/TestProgramFolder.h"
 #include "tests/support/TestPrompts.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("GLOSSAROO_RESOURCES"))
         qputenv("GLOSSAROO_RESOURCES", GLOSSAROO_SOURCE_RESOURCES);
     QApplication app(argc, argv);
+    applyScreenshotLook();
     const QStringList args = QCoreApplication::arguments();
     const QDir out(args.size() > 1 ? args[1] : QStringLiteral("vozizavev-shots"));
     QDir().mkpath(out.path());

@@ -24,6 +24,7 @@ int main(int argc, char** argv)
 {
     prepareScreenshotRun(GLOSSAROO_TEST_FIXTURES, GLOSSAROO_TEST_RESOURCES);
     QApplication app(argc, argv);
+    applyScreenshotLook();
     const QString out = screenshotFolder(argc, argv);
     TestProgramFolder folder(QStringLiteral("small.sql"));
     TestPrompts prompts;
