@@ -1,11 +1,14 @@
 #include "app/HelpWindow.h"
 
+#include "app/core/Contrast.h"
 #include "app/core/NotebookLocation.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QUrl>
@@ -14,6 +17,90 @@
 namespace {
 QPointer<HelpWindow> openWindow;
 constexpr QSize helpWindowSize(720, 600);
+
+// Reads every page through withPaletteColours, so that text, bullets and
+// headings all read on the desktop's colours (the bullets are always drawn
+// in the palette's text colour, whatever the page asks for).
+class HelpBrowser : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        QVariant loaded = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource || !loaded.isValid())
+            return loaded;
+        const QString html = loaded.userType() == QMetaType::QByteArray ? QString::fromUtf8(loaded.toByteArray())
+                                                                         : loaded.toString();
+        return HelpWindow::withPaletteColours(html, palette());
+    }
+};
+
+QColor mixed(const QColor& a, const QColor& b, double shareOfA)
+{
+    return QColor::fromRgbF(a.redF() * shareOfA + b.redF() * (1 - shareOfA),
+                            a.greenF() * shareOfA + b.greenF() * (1 - shareOfA),
+                            a.blueF() * shareOfA + b.blueF() * (1 - shareOfA));
+}
+
+} // namespace
+
+QString HelpWindow::withPaletteColours(const QString& html, const QPalette& palette)
+{
+    const QColor paper = palette.color(QPalette::Base);
+    const QColor ink = palette.color(QPalette::Text);
+    const bool darkPaper = contrastRatio(paper, Qt::black) < contrastRatio(paper, Qt::white);
+    // A tinted box (a tip, a table heading) keeps a hint of its tint on dark
+    // paper, under the palette's text.
+    constexpr double tintOnDarkPaper = 0.18;
+    static const QRegularExpression styleBlock(QStringLiteral("(<style[^>]*>)(.*?)(</style>)"),
+                                               QRegularExpression::DotMatchesEverythingOption
+                                                   | QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression rule(QStringLiteral("([^{}]*)\\{([^}]*)\\}"));
+    static const QRegularExpression colourDeclaration(
+        QStringLiteral("(^|[;\\s])(background-color|color)(\\s*:\\s*)(#[0-9a-fA-F]{6}|[a-zA-Z]+)"));
+
+    const QRegularExpressionMatch block = styleBlock.match(html);
+    if (!block.hasMatch())
+        return html;
+    QString sheet;
+    QRegularExpressionMatchIterator rules = rule.globalMatch(block.captured(2));
+    while (rules.hasNext()) {
+        const QRegularExpressionMatch r = rules.next();
+        const bool body = r.captured(1).trimmed().compare(QLatin1String("body"), Qt::CaseInsensitive) == 0;
+        QString declarations = r.captured(2);
+        QString fitted;
+        qsizetype done = 0;
+        QRegularExpressionMatchIterator colours = colourDeclaration.globalMatch(declarations);
+        while (colours.hasNext()) {
+            const QRegularExpressionMatch c = colours.next();
+            const bool background = c.captured(2).compare(QLatin1String("background-color"), Qt::CaseInsensitive) == 0;
+            const QColor given(c.captured(4));
+            QColor colour = given;
+            if (body)
+                colour = background ? paper : ink;
+            else if (background)
+                colour = darkPaper ? mixed(given, paper, tintOnDarkPaper) : given;
+            else
+                colour = readableColour(given, paper);
+            fitted += declarations.mid(done, c.capturedStart(4) - done) + colour.name();
+            done = c.capturedEnd(4);
+        }
+        fitted += declarations.mid(done);
+        sheet += r.captured(1) + QLatin1Char('{') + fitted + QLatin1Char('}');
+    }
+    QString result = html;
+    result.replace(block.capturedStart(2), block.capturedLength(2), sheet + QLatin1Char('\n'));
+    return result;
+}
+
+void HelpWindow::changeEvent(QEvent* event)
+{
+    // A desktop switching themes while help is open: the page follows.
+    if (event->type() == QEvent::PaletteChange && m_browser && !m_browser->source().isEmpty())
+        m_browser->reload();
+    QWidget::changeEvent(event);
 }
 
 HelpWindow::HelpWindow(QWidget* parent)
@@ -23,7 +110,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Glossaroo Help"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    m_browser = new QTextBrowser(this);
+    m_browser = new HelpBrowser(this);
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
     m_browser->setOpenExternalLinks(true);
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QPalette;
 class QTextBrowser;
 
 // The program's help pages in a window of their own: one help window for the
@@ -16,6 +17,15 @@ public:
     static HelpWindow* current();
 
     QTextBrowser* browser() const { return m_browser; }
+
+    // A help page with the colours of its style sheet fitted to the palette:
+    // the page's text and paper become the palette's, every other colour is
+    // shaded until it reads on that paper. On a light desktop the pages keep
+    // the colours they were written with.
+    static QString withPaletteColours(const QString& html, const QPalette& palette);
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     explicit HelpWindow(QWidget* parent = nullptr);

@@ -10,7 +10,9 @@
 #include <QAction>
 #include <QEvent>
 #include <QFrame>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QFile>
 #include <QPainter>
 #include <QLabel>
@@ -32,7 +34,10 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text)
 }
 
 constexpr int logoSize = 128;
-constexpr int titlePointSize = 24;
+// The title is this many times the desktop's font.
+constexpr double titleScale = 2.4;
+// The window is at least this wide; larger desktop fonts widen it.
+constexpr int leastWidth = 440;
 const QColor titleColour(0x1f, 0x3c, 0x73);
 const QColor borderColour(0x3b, 0x5b, 0x92);
 const QColor topColour(0xfd, 0xfb, 0xf3);
@@ -58,9 +63,14 @@ SplashScreen::SplashScreen(QWidget* parent)
     setPalette(colours);
 
     auto* logo = makeLabel(frame, "imgLogo", QString());
-    // The logo is kept as raw pixels, so nothing has to be decoded here.
+    // The logo is kept as raw pixels, so nothing has to be decoded here. A
+    // screen with more than one pixel to a point gets it drawn from its
+    // vector source instead, sharp at that scale.
+    const qreal pixelRatio = qApp->devicePixelRatio();
     QFile logoFile(QStringLiteral(":/images/splash-logo-128.rgba"));
-    if (logoFile.open(QIODevice::ReadOnly)) {
+    if (pixelRatio > 1) {
+        logo->setPixmap(QIcon(QStringLiteral(":/images/splash-logo.svg")).pixmap(QSize(logoSize, logoSize), pixelRatio));
+    } else if (logoFile.open(QIODevice::ReadOnly)) {
         const QByteArray pixels = logoFile.readAll();
         if (pixels.size() == logoSize * logoSize * 4) {
             const QImage logoImage(reinterpret_cast<const uchar*>(pixels.constData()), logoSize, logoSize,
@@ -71,7 +81,7 @@ SplashScreen::SplashScreen(QWidget* parent)
 
     auto* product = makeLabel(frame, "lblProductName", applicationTitle);
     QFont title = product->font();
-    title.setPointSize(titlePointSize);
+    title.setPointSizeF(title.pointSizeF() * titleScale);
     product->setFont(title);
     QPalette titleColours = product->palette();
     titleColours.setColor(QPalette::WindowText, titleColour);
@@ -108,7 +118,9 @@ SplashScreen::SplashScreen(QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame);
-    setFixedWidth(440);
+    // As large as its texts need at the desktop's font size, never cut.
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+    frame->setMinimumWidth(leastWidth);
 
     m_trayMenu = new QMenu(QStringLiteral("trayMenu"), this);
     m_trayMenu->setObjectName(QStringLiteral("trayMenu"));

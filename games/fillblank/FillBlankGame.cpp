@@ -7,6 +7,8 @@
 #include "app/core/Speech.h"
 #include "app/core/TimeScale.h"
 #include "games/FittedText.h"
+#include "games/GameArtwork.h"
+#include "games/GameFonts.h"
 #include "games/fillblank/FillBlankRules.h"
 #include "store/RandomSource.h"
 
@@ -44,10 +46,15 @@ constexpr int lampSize = 38;
 constexpr int lampLeft = 41;
 constexpr int lampTops[3] = {102, 146, 190};
 constexpr QSize buttonIconSize(24, 24);
+// Room a button's frame, padding and picture take from its text, and a text
+// field's frame and padding.
+constexpr QSize buttonFrame(buttonIconSize.width() + 24, 8);
+constexpr QSize fieldFrame(16, 8);
 // The sentence: as large as reads well, smaller where a long example would
 // not fit the card otherwise.
-constexpr int largestSentencePixels = 21;
-constexpr int smallestSentencePixels = 11;
+// In points next to a 10-point desktop font (see GameFonts.h).
+constexpr double largestSentencePoints = 16;
+constexpr double smallestSentencePoints = 8;
 
 constexpr int lampRed = 0;
 constexpr int lampYellow = 1;
@@ -96,7 +103,7 @@ FillBlankGame::~FillBlankGame() = default;
 void FillBlankGame::buildControls()
 {
     auto* background = label(this, "background", QString(), QRect(QPoint(0, 0), windowSize));
-    background->setPixmap(QPixmap(QStringLiteral(":/games/fillblank/background.png")));
+    background->setPixmap(gameArtwork(QStringLiteral(":/games/fillblank/background"), windowSize));
 
     lblSent = label(this, "lblSent", QString(), sentenceRect);
     lblSent->setWordWrap(true);
@@ -106,12 +113,14 @@ void FillBlankGame::buildControls()
     lblSent->setStyleSheet(QStringLiteral("color: rgb(28, 40, 72);"));
 
     guessLabel = label(this, "guessLabel", QStringLiteral("Your guess"), guessLabelRect);
-    guessLabel->setStyleSheet(QStringLiteral("color: rgb(28, 40, 72); font-size: 15px; font-weight: bold;"));
+    guessLabel->setStyleSheet(QStringLiteral("color: rgb(28, 40, 72);"));
+    gamefonts::fit(guessLabel, 11, true, {guessLabel->text()});
 
     txtGuess = new QLineEdit(this);
     txtGuess->setObjectName(QStringLiteral("txtGuess"));
     txtGuess->setGeometry(guessRect);
-    txtGuess->setStyleSheet(QStringLiteral("font-size: 20px; padding: 2px 6px;"));
+    txtGuess->setStyleSheet(QStringLiteral("padding: 2px 6px;"));
+    gamefonts::fit(txtGuess, 15, false, {}, fieldFrame);
     guessLabel->setBuddy(txtGuess);
 
     cmdTry = pictureButton(this, "cmdTry", QStringLiteral("Try"), QStringLiteral(":/games/fillblank/try.png"), tryRect);
@@ -123,7 +132,7 @@ void FillBlankGame::buildControls()
                              timedRect);
     chkTimed->setCheckable(true);
     for (QPushButton* button : {cmdTry, cmdNewGame, cmdCancel, chkTimed})
-        button->setStyleSheet(QStringLiteral("font-size: 15px;"));
+        gamefonts::fit(button, 11, false, {button->text()}, buttonFrame);
     // Enter on a focused New game or Quit presses that button, as in any
     // dialog; everywhere else it tries the guess.
     for (QPushButton* button : {cmdNewGame, cmdCancel})
@@ -131,25 +140,27 @@ void FillBlankGame::buildControls()
 
     lblTime = label(this, "lblTime", QString(), timeRect);
     lblTime->setAlignment(Qt::AlignCenter);
-    lblTime->setStyleSheet(QStringLiteral("color: rgb(28, 40, 72); font-size: 22px; font-weight: bold;"));
+    lblTime->setStyleSheet(QStringLiteral("color: rgb(28, 40, 72);"));
+    gamefonts::fit(lblTime, 16.5, true, {QStringLiteral("Untimed"), QStringLiteral("0:00")});
 
-    const QString captionStyle = QStringLiteral("color: rgb(28, 40, 72); font-size: 13px;");
-    const QString countStyle = QStringLiteral("color: rgb(28, 40, 72); font-size: 22px; font-weight: bold;");
+    const QString textStyle = QStringLiteral("color: rgb(28, 40, 72);");
     auto* wonCaption = label(this, "wonCaption", QStringLiteral("Won"), wonCaptionRect);
     auto* lostCaption = label(this, "lostCaption", QStringLiteral("Lost"), lostCaptionRect);
     lblWon = label(this, "lblWon", QStringLiteral("0"), wonRect);
     lblLost = label(this, "lblLost", QStringLiteral("0"), lostRect);
     for (QLabel* l : {wonCaption, lostCaption}) {
         l->setAlignment(Qt::AlignCenter);
-        l->setStyleSheet(captionStyle);
+        l->setStyleSheet(textStyle);
+        gamefonts::fit(l, 10, false, {l->text()});
     }
     for (QLabel* l : {lblWon, lblLost}) {
         l->setAlignment(Qt::AlignCenter);
-        l->setStyleSheet(countStyle);
+        l->setStyleSheet(textStyle);
+        gamefonts::fit(l, 16.5, true, {QStringLiteral("000")});
     }
 
     StopLightFrame = label(this, "StopLightFrame", QString(), housingRect);
-    StopLightFrame->setPixmap(QPixmap(QStringLiteral(":/games/fillblank/stoplight.png")));
+    StopLightFrame->setPixmap(gameArtwork(QStringLiteral(":/games/fillblank/stoplight"), housingRect.size()));
     for (int lamp = 0; lamp < 3; ++lamp) {
         StopLight1[lamp] = label(this, qPrintable(QStringLiteral("StopLight1_%1").arg(lamp)), QString(),
                                  QRect(lampLeft, lampTops[lamp], lampSize, lampSize));
@@ -287,10 +298,10 @@ void FillBlankGame::startGuessing()
     // The blank of a long word (a 50-letter word is 100 underscores) can be
     // wider than the card at any size that still reads: it then goes on over
     // the next line.
-    if (!setFittedText(lblSent, lblSent->font(), sentence, Qt::AlignCenter, largestSentencePixels,
-                       smallestSentencePixels))
-        setFittedText(lblSent, lblSent->font(), breakableBlanks(sentence), Qt::AlignCenter, largestSentencePixels,
-                      smallestSentencePixels);
+    if (!setFittedText(lblSent, lblSent->font(), sentence, Qt::AlignCenter, largestSentencePoints,
+                       smallestSentencePoints))
+        setFittedText(lblSent, lblSent->font(), breakableBlanks(sentence), Qt::AlignCenter, largestSentencePoints,
+                      smallestSentencePoints);
     lblSent->show();
     round.startGuessing(chkTimed->isChecked(), timeLimit);
     if (round.clockRunning()) {
@@ -327,8 +338,8 @@ void FillBlankGame::setLamp(int lamp, int red, int green, int blue)
 void FillBlankGame::setReady(const QString& text, int red, int green, int blue)
 {
     lblReady->setText(text);
-    lblReady->setStyleSheet(QStringLiteral("background-color: black; color: %1; font-weight: bold; font-size: 14px;")
-                                .arg(rgb(red, green, blue)));
+    lblReady->setStyleSheet(QStringLiteral("background-color: black; color: %1;").arg(rgb(red, green, blue)));
+    gamefonts::fit(lblReady, 10.5, true, {text});
 }
 
 void FillBlankGame::setStopLight(int step)

@@ -5,6 +5,8 @@
 #include "app/core/Prompts.h"
 #include "app/core/Speech.h"
 #include "app/core/TimeScale.h"
+#include "games/GameArtwork.h"
+#include "games/GameFonts.h"
 #include "games/memory/MemoryControls.h"
 #include "games/memory/MemoryStopLight.h"
 #include "games/memory/MemoryTileFace.h"
@@ -61,7 +63,7 @@ void MemoryGame::buildControls()
 {
     auto* background = passiveLabel(this, QStringLiteral("background"));
     background->setGeometry(QRect(QPoint(0, 0), backgroundSize));
-    background->setPixmap(QPixmap(QStringLiteral(":/games/memory/background.png")));
+    background->setPixmap(gameArtwork(QStringLiteral(":/games/memory/background"), backgroundSize));
 
     stopLight = std::make_unique<MemoryStopLight>(this);
 
@@ -73,7 +75,9 @@ void MemoryGame::buildControls()
     cmdQuit->setGeometry(quitRect);
     for (QPushButton* button : {cmdNewGames, cmdQuit}) {
         button->setIconSize(buttonIconSize);
-        button->setStyleSheet(QStringLiteral("font-size: 10px; padding: 0px 1px;"));
+        button->setStyleSheet(QStringLiteral("padding: 0px 1px;"));
+        // The picture and a little padding beside the text.
+        gamefonts::fit(button, 7.5, false, {button->text()}, QSize(buttonIconSize.width() + 10, 4));
     }
 
     Line1 = new QFrame(this);

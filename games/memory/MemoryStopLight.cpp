@@ -1,5 +1,7 @@
 #include "games/memory/MemoryStopLight.h"
 
+#include "games/GameArtwork.h"
+#include "games/GameFonts.h"
 #include "games/memory/MemoryControls.h"
 #include "games/memory/MemoryRules.h"
 
@@ -44,7 +46,7 @@ QLabel* passiveLabel(QWidget* parent, const QString& name, const QRect& where)
 MemoryStopLight::MemoryStopLight(QWidget* window)
 {
     m_frame = passiveLabel(window, QStringLiteral("StopLightFrame"), housingRect);
-    m_frame->setPixmap(QPixmap(QStringLiteral(":/games/memory/stoplight.png")));
+    m_frame->setPixmap(gameArtwork(QStringLiteral(":/games/memory/stoplight"), housingRect.size()));
     for (int lamp = 0; lamp < 3; ++lamp) {
         m_lamps[lamp] = passiveLabel(window, QStringLiteral("StopLight1_%1").arg(lamp),
                                      QRect(lampLeft, lampTops[lamp], lampSize, lampSize));
@@ -64,8 +66,8 @@ void MemoryStopLight::setLamp(int lamp, long long colourValue)
 void MemoryStopLight::setReady(const char* text, long long colourValue)
 {
     m_ready->setText(QLatin1String(text));
-    m_ready->setStyleSheet(QStringLiteral("background-color: black; color: %1; font-weight: bold; font-size: 12px;")
-                               .arg(cssColour(colourValue)));
+    m_ready->setStyleSheet(QStringLiteral("background-color: black; color: %1;").arg(cssColour(colourValue)));
+    gamefonts::fit(m_ready, 9, true, {m_ready->text()});
 }
 
 void MemoryStopLight::setState(int state)

@@ -21,8 +21,9 @@ constexpr long pictureNotFound = 53;
 
 // Tile text: as large as reads well, smaller where a meaning or example would
 // not fit the tile otherwise.
-constexpr int largestTextPixels = 14;
-constexpr int smallestTextPixels = 9;
+// In points next to a 10-point desktop font (see GameFonts.h).
+constexpr double largestTextPoints = 10.5;
+constexpr double smallestTextPoints = 7;
 
 } // namespace
 
@@ -79,7 +80,7 @@ void MemoryTile::setText(const QString& text, bool bold)
 {
     QFont font = Label1->font();
     font.setBold(bold);
-    setFittedText(Label1, font, text, Qt::AlignLeft, largestTextPixels, smallestTextPixels);
+    setFittedText(Label1, font, text, Qt::AlignLeft, largestTextPoints, smallestTextPoints);
 }
 
 void MemoryTile::setHolderColour(const QColor& colour)

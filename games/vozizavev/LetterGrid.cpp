@@ -5,12 +5,14 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 // The paper the letters are printed on; a drag line shows in the window
 // colour (white) on it.
 const QColor paperColour(214, 228, 245);
 const QColor letterColour(20, 30, 60);
+// The letter's height for a cell of cellPixels.
 constexpr int letterPixels = 12;
 } // namespace
 
@@ -26,7 +28,14 @@ void LetterGrid::setGridSize(int columns, int rows)
     m_columns = columns;
     m_rows = rows;
     m_cells.fill(Cell(), columns * rows + 1);
-    setFixedSize(columns * cellPixels, rows * cellPixels);
+    setFixedSize(columns * m_cell, rows * m_cell);
+    update();
+}
+
+void LetterGrid::setCellSide(int pixels)
+{
+    m_cell = std::max(1, pixels);
+    setFixedSize(m_columns * m_cell, m_rows * m_cell);
     update();
 }
 
@@ -57,15 +66,15 @@ QRect LetterGrid::cellRect(int number) const
 {
     const int column = vozizavev::columnOfCell(number, m_rows);
     const int row = vozizavev::rowOfCell(number, m_rows);
-    return QRect((column - 1) * cellPixels, (row - 1) * cellPixels, cellPixels, cellPixels);
+    return QRect((column - 1) * m_cell, (row - 1) * m_cell, m_cell, m_cell);
 }
 
 int LetterGrid::cellAt(const QPoint& point) const
 {
     if (point.x() < 0 || point.y() < 0 || m_rows == 0)
         return 0;
-    const int column = point.x() / cellPixels + 1;
-    const int row = point.y() / cellPixels + 1;
+    const int column = point.x() / m_cell + 1;
+    const int row = point.y() / m_cell + 1;
     if (column > m_columns || row > m_rows)
         return 0;
     return vozizavev::cellNumber(column, row, m_rows);
@@ -76,7 +85,7 @@ void LetterGrid::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), paperColour);
     QFont regular = font();
-    regular.setPixelSize(letterPixels);
+    regular.setPixelSize(std::max(1, letterPixels * m_cell / cellPixels));
     QFont bold = regular;
     bold.setBold(true);
     for (int number = 1; number <= cellCount(); ++number) {

@@ -15,7 +15,8 @@ class LetterGrid : public QWidget
 {
     Q_OBJECT
 public:
-    // Cell side in pixels at 96 dots per inch; Qt scales it on HiDPI screens.
+    // Cell side in pixels at 96 dots per inch, as the window opens; Qt
+    // scales it on HiDPI screens, and a larger window makes it larger.
     static constexpr int cellPixels = 17;
 
     struct Cell
@@ -30,6 +31,9 @@ public:
 
     // Makes columns x rows plain cells, each holding " ".
     void setGridSize(int columns, int rows);
+    // The side of a cell; the letters grow with it.
+    void setCellSide(int pixels);
+    int cellSide() const { return m_cell; }
     int columns() const { return m_columns; }
     int rows() const { return m_rows; }
     int cellCount() const { return m_columns * m_rows; }
@@ -61,5 +65,6 @@ private:
     int m_columns = 0;
     int m_rows = 0;
     int m_lastEntered = 0;
+    int m_cell = cellPixels;
     QVector<Cell> m_cells; // index = cell number; slot 0 unused
 };

@@ -437,6 +437,12 @@ void VoziZavevGame::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
 }
 
+void VoziZavevGame::resizeEvent(QResizeEvent* event)
+{
+    VoziZavevLayout::arrange(*this);
+    QWidget::resizeEvent(event);
+}
+
 // --- A word found ------------------------------------------------------------
 
 void VoziZavevGame::wordFound(int k)

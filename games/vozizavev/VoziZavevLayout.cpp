@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
+#include <algorithm>
 
 namespace VoziZavevLayout {
 
@@ -69,7 +70,8 @@ QPushButton* button(VoziZavevGame& game, const char* name, const QString& text, 
 
 void build(VoziZavevGame& game)
 {
-    game.setFixedSize(windowWidth, windowHeight);
+    game.setMinimumSize(windowWidth, windowHeight);
+    game.resize(windowWidth, windowHeight);
     game.cmdNew = button(game, "cmdNew", VoziZavevGame::tr("New"), VoziZavevGame::tr("Make a new puzzle"), "new",
                          gridLeft);
     game.cmdPrint = button(game, "cmdPrint", VoziZavevGame::tr("Print"), VoziZavevGame::tr("Print this puzzle"),
@@ -82,7 +84,6 @@ void build(VoziZavevGame& game)
     game.chkClock->setToolTip(VoziZavevGame::tr("Tick, then press New to play against the clock"));
     game.chkClock->setIcon(picture("clock"));
     game.chkClock->setIconSize(pictureSize);
-    game.chkClock->setGeometry(sideLeft, 8, sideWidth, 30);
 
     game.lblTime = new QLabel(unlimitedTimeText, &game);
     game.lblTime->setObjectName(QStringLiteral("lblTime"));
@@ -90,17 +91,14 @@ void build(VoziZavevGame& game)
     timeFont.setPointSize(14);
     timeFont.setBold(true);
     game.lblTime->setFont(timeFont);
-    game.lblTime->setGeometry(sideLeft, 42, sideWidth, 32);
 
     game.Label1 = new QLabel(instructionsText, &game);
     game.Label1->setObjectName(QStringLiteral("Label1"));
     game.Label1->setWordWrap(true);
     game.Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    game.Label1->setGeometry(sideLeft, gridTop, sideWidth, clueListTop - gridTop - 6);
 
     game.printlabel = new QLabel(&game);
     game.printlabel->setObjectName(QStringLiteral("printlabel"));
-    game.printlabel->setGeometry(sideLeft, printHeaderTop, printHeaderWidth, printHeaderHeight);
     game.printlabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     game.printlabel->setWordWrap(true);
     QFont headerFont = game.printlabel->font();
@@ -112,7 +110,6 @@ void build(VoziZavevGame& game)
     game.lstWords->setObjectName(QStringLiteral("lstWords"));
     game.lstWords->setSelectionMode(QAbstractItemView::MultiSelection);
     game.lstWords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    game.lstWords->setGeometry(sideLeft, clueListTop, sideWidth, windowHeight - clueListTop - 20);
 
     game.lblNotHidden = new QLabel(&game);
     game.lblNotHidden->setObjectName(QStringLiteral("lblNotHidden"));
@@ -125,7 +122,6 @@ void build(VoziZavevGame& game)
     game.gameDebug->setObjectName(QStringLiteral("gameDebug"));
     game.gameDebug->setReadOnly(true);
     game.gameDebug->setLineWrapMode(QPlainTextEdit::NoWrap);
-    game.gameDebug->setGeometry(sideLeft, gridTop, sideWidth, windowHeight - gridTop - 20);
 
     game.lbl = new LetterGrid(&game);
     game.lbl->move(gridLeft, gridTop);
@@ -134,27 +130,64 @@ void build(VoziZavevGame& game)
     game.gameDebugLabel->setObjectName(QStringLiteral("gameDebugLabel"));
     game.gameDebugLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     game.gameDebugLabel->setAutoFillBackground(true);
-    game.gameDebugLabel->setGeometry(gridLeft, gridTop, vozizavev::maxLetters * LetterGrid::cellPixels,
-                                     vozizavev::maxLetters * LetterGrid::cellPixels);
 
     game.Timer1 = new QTimer(&game);
     game.Timer1->setObjectName(QStringLiteral("Timer1"));
+    arrange(game);
+}
+
+namespace {
+
+// Between the grid's room and the clue side, and under the clue side.
+constexpr int sideGap = sideLeft - gridLeft - vozizavev::maxLetters * LetterGrid::cellPixels;
+constexpr int bottomMargin = 20;
+
+int sideLeftNow(const VoziZavevGame& game)
+{
+    return gridLeft + vozizavev::maxLetters * game.lbl->cellSide() + sideGap;
+}
+
+int sideWidthNow(const VoziZavevGame& game)
+{
+    return std::max(sideWidth, game.width() - sideLeftNow(game) - gridLeft);
+}
+
+} // namespace
+
+void arrange(VoziZavevGame& game)
+{
+    // The cells grow with the smaller of the two stretches, so the grid
+    // always fits, and the clue side takes the rest of the width.
+    const double stretch = std::min(double(game.width()) / windowWidth, double(game.height()) / windowHeight);
+    const int cell = std::max(LetterGrid::cellPixels, static_cast<int>(LetterGrid::cellPixels * stretch));
+    game.lbl->setCellSide(cell);
+    const int room = vozizavev::maxLetters * cell;
+    const int left = sideLeftNow(game);
+    const int width = sideWidthNow(game);
+    game.chkClock->setGeometry(left, 8, width, 30);
+    game.lblTime->setGeometry(left, 42, width, 32);
+    game.Label1->setGeometry(left, gridTop, width, clueListTop - gridTop - 6);
+    game.printlabel->setGeometry(left, printHeaderTop, width, printHeaderHeight);
+    game.gameDebug->setGeometry(left, gridTop, width, game.height() - gridTop - bottomMargin);
+    game.gameDebugLabel->setGeometry(gridLeft, gridTop, room, room);
+    setNotHiddenNote(game, game.lblNotHidden->text());
 }
 
 void setNotHiddenNote(VoziZavevGame& game, const QString& text)
 {
-    constexpr int bottomMargin = 20;
     constexpr int noteGap = 4;
-    const int listBottom = windowHeight - bottomMargin;
+    const int listBottom = game.height() - bottomMargin;
+    const int left = sideLeftNow(game);
+    const int width = sideWidthNow(game);
     game.lblNotHidden->setText(text);
     // A warning brown, lightened on a dark window.
     QPalette notePalette = game.lblNotHidden->palette();
     notePalette.setColor(QPalette::WindowText, readableColour(noteColour, game.palette().color(QPalette::Window)));
     game.lblNotHidden->setPalette(notePalette);
-    const int noteHeight = text.isEmpty() ? 0 : game.lblNotHidden->heightForWidth(sideWidth);
-    game.lblNotHidden->setGeometry(sideLeft, listBottom - noteHeight, sideWidth, noteHeight);
+    const int noteHeight = text.isEmpty() ? 0 : game.lblNotHidden->heightForWidth(width);
+    game.lblNotHidden->setGeometry(left, listBottom - noteHeight, width, noteHeight);
     const int listHeight = listBottom - clueListTop - (noteHeight > 0 ? noteHeight + noteGap : 0);
-    game.lstWords->setGeometry(sideLeft, clueListTop, sideWidth, listHeight);
+    game.lstWords->setGeometry(left, clueListTop, width, listHeight);
 }
 
 } // namespace VoziZavevLayout

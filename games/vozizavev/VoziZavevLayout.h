@@ -37,7 +37,12 @@ void addLogLine(QPlainTextEdit* log, const QString& line);
 void setNotHiddenNote(VoziZavevGame& game, const QString& text);
 
 // Makes the window's controls in their places, under their agreed names; the
-// window connects them.
+// window connects them. The window opens at windowWidth x windowHeight.
 void build(VoziZavevGame& game);
+
+// Places the controls for the window's size: a larger window gets larger
+// cells (the grid keeps its room for the largest grid) and a wider, taller
+// clue side; the window is never smaller than it opens.
+void arrange(VoziZavevGame& game);
 
 } // namespace VoziZavevLayout

@@ -22,6 +22,10 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QHash>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTextBrowser>
+#include <QTextFrame>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <QApplication>
@@ -86,6 +90,9 @@ private Q_SLOTS:
     void contrastRatioAsTheGuidelinesMeasureIt();
     void readableColourKeepsOrShadesTheColourWanted_data();
     void readableColourKeepsOrShadesTheColourWanted();
+
+    void helpPagesReadOnTheDesktopColours_data();
+    void helpPagesReadOnTheDesktopColours();
 
     void fileTypeRegisteredOnce();
     void textBoxMenuSuppressed();
@@ -670,7 +677,8 @@ void TestApp::readableColourKeepsOrShadesTheColourWanted_data()
     const QColor darkWindow(0x31, 0x36, 0x3b);
     QTest::newRow("black on light grey: kept") << QColor(Qt::black) << QColor(0xef, 0xef, 0xef) << 4.5 << true;
     QTest::newRow("dark red on a dark window: lighter red") << QColor(100, 0, 0) << darkWindow << 3.0 << false;
-    QTest::newRow("red on a dark window, large text") << QColor(255, 0, 0) << darkWindow << 3.0 << false;
+    QTest::newRow("red on a dark window, large text: kept") << QColor(255, 0, 0) << darkWindow << 3.0 << true;
+    QTest::newRow("red on a dark window, normal text: lighter") << QColor(255, 0, 0) << darkWindow << 4.5 << false;
     QTest::newRow("red on white, large text: kept") << QColor(255, 0, 0) << QColor(Qt::white) << 3.0 << true;
     QTest::newRow("red on white, normal text: darker") << QColor(255, 0, 0) << QColor(Qt::white) << 4.5 << false;
     QTest::newRow("black on black: white") << QColor(Qt::black) << QColor(Qt::black) << 4.5 << false;
@@ -696,6 +704,63 @@ void TestApp::readableColourKeepsOrShadesTheColourWanted()
         const int turn = std::abs(got.hsvHue() - wanted.hsvHue()) % 360;
         QVERIFY2(std::min(turn, 360 - turn) <= 2, qPrintable(got.name()));
     }
+}
+
+void TestApp::helpPagesReadOnTheDesktopColours_data()
+{
+    QTest::addColumn<QColor>("paper");
+    QTest::addColumn<QColor>("ink");
+    QTest::newRow("light desktop") << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("dark desktop") << QColor(0x23, 0x26, 0x29) << QColor(0xef, 0xf0, 0xf1);
+    QTest::newRow("black desktop") << QColor(Qt::black) << QColor(Qt::white);
+}
+
+// Every help page's text, headings, links and tinted boxes read on the
+// desktop's colours, and the page takes the desktop's paper and ink, which
+// the list bullets are drawn in.
+void TestApp::helpPagesReadOnTheDesktopColours()
+{
+    QFETCH(QColor, paper);
+    QFETCH(QColor, ink);
+    QPalette palette;
+    palette.setColor(QPalette::Base, paper);
+    palette.setColor(QPalette::Text, ink);
+    const QDir help(qEnvironmentVariable("GLOSSAROO_RESOURCES") + QStringLiteral("/help"));
+    const QStringList pages = help.entryList({QStringLiteral("*.html")});
+    QVERIFY(pages.size() > 5);
+    static const QRegularExpression rule(QStringLiteral("([^{}<>]*)\\{([^}]*)\\}"));
+    static const QRegularExpression colour(QStringLiteral("(background-color|color)\\s*:\\s*(#[0-9a-fA-F]{6})"));
+    for (const QString& page : pages) {
+        QFile file(help.filePath(page));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString styled = HelpWindow::withPaletteColours(QString::fromUtf8(file.readAll()), palette);
+        const QString sheet = styled.section(QStringLiteral("<style"), 1).section(QStringLiteral("</style>"), 0, 0);
+        int checked = 0;
+        QRegularExpressionMatchIterator rules = rule.globalMatch(sheet);
+        while (rules.hasNext()) {
+            const QRegularExpressionMatch r = rules.next();
+            const QString selector = r.captured(1).trimmed();
+            QRegularExpressionMatchIterator colours = colour.globalMatch(r.captured(2));
+            while (colours.hasNext()) {
+                const QRegularExpressionMatch c = colours.next();
+                const bool background = c.captured(1) == QLatin1String("background-color");
+                const QColor given(c.captured(2));
+                const QString where = page + QLatin1Char(' ') + selector + QLatin1Char(' ') + c.captured(0);
+                if (selector == QLatin1String("body"))
+                    QVERIFY2(given == (background ? paper : ink), qPrintable(where));
+                else
+                    QVERIFY2(contrastRatio(given, background ? ink : paper) >= normalTextContrast, qPrintable(where));
+                ++checked;
+            }
+        }
+        QVERIFY2(checked >= 2, qPrintable(page));
+    }
+
+    // The help window reads its pages so.
+    QApplication::setPalette(palette);
+    const auto restore = qScopeGuard([] { QApplication::setPalette(QPalette()); });
+    HelpWindow* window = HelpWindow::showPage(help.filePath(QStringLiteral("index.html")));
+    QCOMPARE(window->browser()->document()->rootFrame()->frameFormat().background().color(), paper);
 }
 
 QTEST_MAIN(TestApp)

@@ -11,6 +11,7 @@
 #include "games/fillblank/FillBlankGame.h"
 #include "games/fillblank/FillBlankRound.h"
 #include "games/fillblank/FillBlankRules.h"
+#include "games/GameFonts.h"
 #include "store/GameWords.h"
 #include "store/RandomSource.h"
 #include "store/TopicStruct.h"
@@ -20,9 +21,11 @@
 #include "tests/support/TestPrompts.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -464,7 +467,48 @@ private Q_SLOTS:
                                                Qt::TextWordWrap | Qt::AlignCenter, sentence->text());
         QVERIFY2(needed.width() <= sentence->width() && needed.height() <= sentence->height(),
                  qPrintable(QStringLiteral("%1 x %2").arg(needed.width()).arg(needed.height())));
-        QVERIFY(sentence->font().pixelSize() >= 11);
+        QVERIFY(sentence->font().pointSizeF() >= gamefonts::points(8) - 0.01);
+    }
+
+    void textsFollowTheDesktopFontUncut_data()
+    {
+        QTest::addColumn<double>("desktopPoints");
+        QTest::newRow("10 pt") << 10.0;
+        QTest::newRow("14 pt") << 14.0;
+        QTest::newRow("18 pt") << 18.0;
+    }
+
+    // The window's texts are sized from the desktop font, and each stays
+    // whole in the place the window gives it, however large that font.
+    void textsFollowTheDesktopFontUncut()
+    {
+        QFETCH(double, desktopPoints);
+        const QFont before = QApplication::font();
+        const auto restore = qScopeGuard([before] { QApplication::setFont(before); });
+        QFont desktop = before;
+        desktop.setPointSizeF(desktopPoints);
+        QApplication::setFont(desktop);
+        QPointer<FillBlankGame> game = openAndGo();
+        QVERIFY(game);
+        auto* guessLabel = child<QLabel>(game, "guessLabel");
+        // Bold, 11 points next to a 10-point desktop font: larger with the
+        // desktop font until its place is full.
+        if (desktopPoints == 10)
+            QCOMPARE(guessLabel->font().pointSizeF(), 11.0);
+        else
+            QVERIFY(guessLabel->font().pointSizeF() > 11);
+        const auto whole = [](QWidget* w, const QString& text, int taken) {
+            const QFontMetrics metrics(w->font());
+            return metrics.horizontalAdvance(text) <= w->width() - taken && metrics.height() <= w->height();
+        };
+        for (const char* name : {"guessLabel", "lblTime", "lblWon", "lblLost", "wonCaption", "lostCaption"}) {
+            auto* label = child<QLabel>(game, name);
+            QVERIFY2(whole(label, label->text(), 0), name);
+        }
+        for (const char* name : {"cmdTry", "cmdNewGame", "cmdCancel", "chkTimed"}) {
+            auto* button = child<QAbstractButton>(game, name);
+            QVERIFY2(whole(button, button->text(), button->iconSize().width() + 16), name);
+        }
     }
 
     // An example with something that looks like markup shows it as typed.

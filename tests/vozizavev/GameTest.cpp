@@ -1138,6 +1138,36 @@ void GameTest::wordsNotHiddenAreNamed()
     QCOMPARE(page.clues.size(), game->puzzle().words.size());
 }
 
+// The window opens at its usual size and can be made larger: the grid's
+// cells and the clue side grow with it, everything stays inside, and the game
+// plays on.
+void GameTest::largerWindowLaysOutALargerGrid()
+{
+    VoziZavevGame* game = openGame();
+    const QSize opened(VoziZavevLayout::windowWidth, VoziZavevLayout::windowHeight);
+    QCOMPARE(game->size(), opened);
+    QCOMPARE(game->lbl->cellSide(), LetterGrid::cellPixels);
+    const int listHeight = game->lstWords->height();
+
+    game->resize(opened * 3 / 2);
+    QCOMPARE(game->size(), opened * 3 / 2);
+    QVERIFY(game->lbl->cellSide() >= LetterGrid::cellPixels * 3 / 2 - 1);
+    QCOMPARE(game->lbl->size(), QSize(15, 15) * game->lbl->cellSide());
+    for (QWidget* w : {static_cast<QWidget*>(game->lbl), static_cast<QWidget*>(game->lstWords),
+                       static_cast<QWidget*>(game->chkClock), static_cast<QWidget*>(game->lblTime),
+                       static_cast<QWidget*>(game->Label1)})
+        QVERIFY2(game->rect().contains(w->geometry()), w->metaObject()->className());
+    QVERIFY(game->lbl->geometry().right() < game->lstWords->geometry().left());
+    QVERIFY(game->lstWords->height() > listHeight);
+    findWord(game, 1);
+    QCOMPARE(game->wordsLeft(), 6);
+
+    // Never smaller than it opens.
+    game->resize(opened / 2);
+    QCOMPARE(game->size(), opened);
+    QCOMPARE(game->lbl->cellSide(), LetterGrid::cellPixels);
+}
+
 // With every direction forbidden there is nothing to make or print until the
 // options allow a direction again.
 void GameTest::newAndPrintWaitForADirection()

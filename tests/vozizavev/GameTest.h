@@ -48,6 +48,7 @@ private Q_SLOTS:
     void dragCutOffByTimeOut();
     void wordsNotHiddenAreNamed_data();
     void wordsNotHiddenAreNamed();
+    void largerWindowLaysOutALargerGrid();
     void newAndPrintWaitForADirection();
     void timedGameOptionSetsTheClock_data();
     void timedGameOptionSetsTheClock();
