@@ -2,7 +2,6 @@
 // needs, with and without pictures; the check at start; listing the backups
 // as the Restore list does; a restore.
 #include "app/core/MainProgram.h"
-#include "app/core/ProgramFolder.h"
 #include "store/AccessADO.h"
 #include "store/NotebookBackup.h"
 #include "store/NotebookCheck.h"
@@ -62,18 +61,11 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     TestPrompts quiet;
-    QTemporaryDir dir;
-    if (!dir.isValid())
+    const auto folder = LargeNotebook::makeProgramFolder();
+    if (!folder)
         return 1;
-    QDir(dir.path()).mkpath(QStringLiteral("Db/img"));
-    setProgramFolder(dir.path());
-    mainProgram().imageFolder = dir.path() + QStringLiteral("/Db/img/");
-    QFile schemaFile(QStringLiteral(GLOSSAROO_SOURCE_DIR "/resources/Db/schema.sql"));
-    if (!schemaFile.open(QIODevice::ReadOnly))
-        return 1;
-    const QString db = dir.path() + QStringLiteral("/Db/GlossarooWords.glw");
-    if (!LargeNotebook::build(db, QString::fromUtf8(schemaFile.readAll())))
-        return 1;
+    mainProgram().imageFolder = folder->path() + QStringLiteral("/Db/img/");
+    const QString db = LargeNotebook::notebookIn(folder->path());
 
     QElapsedTimer open;
     open.start();
@@ -98,7 +90,7 @@ int main(int argc, char* argv[])
     QSqlQuery name(dbConnection());
     for (int i = 1; i <= pictureCount; ++i) {
         const QString file = QStringLiteral("word%1.bmp").arg(i);
-        picture.save(dir.path() + QStringLiteral("/Db/img/") + file, "BMP");
+        picture.save(folder->path() + QStringLiteral("/Db/img/") + file, "BMP");
         name.prepare(QStringLiteral("UPDATE Words SET pict = ? WHERE wordnumber = ?"));
         name.addBindValue(file);
         name.addBindValue(i);

@@ -5,9 +5,11 @@
 // program before each open, so the words are read anew; opened again on the
 // unchanged notebook as well); and the notebook window switching
 // to the 1,000-word topic until that is drawn. Medians of repeated rounds
-// (the first round warms up and is not counted), offscreen.
+// (the first round warms up and is not counted), offscreen. Beside each
+// time, the processor time the program spent on it (all its threads): on a
+// busy machine the time waited includes other programs' turns, the
+// processor time does not.
 #include "app/core/MainProgram.h"
-#include "app/core/ProgramFolder.h"
 #include "launch/GameLauncher.h"
 #include "notebook/Notebook.h"
 #include "store/AccessADO.h"
@@ -17,7 +19,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <ctime>
 #include <malloc.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -43,6 +45,13 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+double cpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 double residentMb()
 {
     QFile statm(QStringLiteral("/proc/self/statm"));
@@ -53,7 +62,8 @@ double residentMb()
 }
 
 // Waits until a frame of the window is drawn after ready() holds; the
-// milliseconds since the clock started then, or -1 after ten seconds.
+// milliseconds since the clock started then, or -1 after ten seconds, and
+// the process's processor time (cpuMs) then.
 class FrameWatch : public QObject
 {
 public:
@@ -72,6 +82,7 @@ public:
             QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
         return m_drawnMs;
     }
+    double cpuMsAtFrame() const { return m_drawnCpuMs; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -81,7 +92,10 @@ protected:
             return false;
         m_painting = true;
         // The frame is handed to the screen at the end of the paint running now.
-        QTimer::singleShot(0, this, [this] { m_drawnMs = m_clock.nsecsElapsed() / 1e6; });
+        QTimer::singleShot(0, this, [this] {
+            m_drawnMs = m_clock.nsecsElapsed() / 1e6;
+            m_drawnCpuMs = cpuMs();
+        });
         return false;
     }
 
@@ -91,6 +105,7 @@ private:
     std::function<bool()> m_ready;
     bool m_painting = false;
     double m_drawnMs = -1;
+    double m_drawnCpuMs = -1;
 };
 
 void settle()
@@ -104,6 +119,7 @@ void settle()
 struct Opened
 {
     double ms = -1;
+    double cpuMs = -1;
     double growthMb = 0;
 };
 
@@ -112,6 +128,7 @@ Opened openGame(const QString& game)
     settle();
     malloc_trim(0);
     const double before = residentMb();
+    const double cpuBefore = cpuMs();
     QElapsedTimer clock;
     clock.start();
     QWidget* window = showGameWindow(game, false);
@@ -133,6 +150,7 @@ Opened openGame(const QString& game)
     FrameWatch watch(window, clock, ready);
     Opened opened;
     opened.ms = watch.wait();
+    opened.cpuMs = watch.cpuMsAtFrame() - cpuBefore;
     opened.growthMb = residentMb() - before;
     closeGameWindow(game);
     if (QWidget* still = openGameWindow(game))
@@ -157,17 +175,10 @@ int main(int argc, char* argv[])
     qputenv("GLOSSAROO_NO_SPEECH", "1");
     QApplication app(argc, argv);
     TestPrompts quiet; // a message box would otherwise wait for a click
-    QTemporaryDir dir;
-    if (!dir.isValid())
+    const auto folder = LargeNotebook::makeProgramFolder();
+    if (!folder || !DataOpen())
         return 1;
-    QDir(dir.path()).mkpath(QStringLiteral("Db/img"));
-    setProgramFolder(dir.path());
-    QFile schemaFile(QStringLiteral(GLOSSAROO_SOURCE_DIR "/resources/Db/schema.sql"));
-    if (!schemaFile.open(QIODevice::ReadOnly))
-        return 1;
-    const QString db = dir.path() + QStringLiteral("/Db/GlossarooWords.glw");
-    if (!LargeNotebook::build(db, QString::fromUtf8(schemaFile.readAll())) || !DataOpen())
-        return 1;
+    const QString db = LargeNotebook::notebookIn(folder->path());
     MainProgram& mp = mainProgram();
     loadDefaults();
     loadTopics();
@@ -179,13 +190,14 @@ int main(int argc, char* argv[])
         int source;
         const char* sourceName;
         std::vector<double> ms;
+        std::vector<double> cpu;
         std::vector<double> growth;
         std::vector<double> unchangedMs;
     };
     std::vector<Case> cases;
     for (const QString& game : gameNames()) {
-        cases.push_back({game, 1, "topic1000", {}, {}, {}});
-        cases.push_back({game, 2, "all30000", {}, {}, {}});
+        cases.push_back({game, 1, "topic1000", {}, {}, {}, {}});
+        cases.push_back({game, 2, "all30000", {}, {}, {}, {}});
     }
     // Another program changing the notebook: a game opened after it must
     // read its words anew. Each case opens once after a change and once more
@@ -205,6 +217,7 @@ int main(int argc, char* argv[])
             }
             if (round > 0) {
                 c.ms.push_back(opened.ms);
+                c.cpu.push_back(opened.cpuMs);
                 c.growth.push_back(opened.growthMb);
                 c.unchangedMs.push_back(again.ms);
             }
@@ -216,6 +229,7 @@ int main(int argc, char* argv[])
         std::printf("open.%s.%s.median_ms: %.1f\n", name.constData(), c.sourceName, median(c.ms));
         std::printf("open.%s.%s.slowest_ms: %.1f\n", name.constData(), c.sourceName,
                     *std::max_element(c.ms.begin(), c.ms.end()));
+        std::printf("open.%s.%s.cpu_median_ms: %.1f\n", name.constData(), c.sourceName, median(c.cpu));
         std::printf("open.%s.%s.memory_growth_mb: %.1f\n", name.constData(), c.sourceName, median(c.growth));
         std::printf("open.%s.%s.unchanged_notebook.median_ms: %.1f\n", name.constData(), c.sourceName,
                     median(c.unchangedMs));
@@ -230,9 +244,11 @@ int main(int argc, char* argv[])
         return 1;
     settle();
     std::vector<double> switches;
+    std::vector<double> switchCpu;
     for (int round = 0; round <= rounds; ++round) {
         topics->setCurrentIndex(1);
         settle();
+        const double cpuBefore = cpuMs();
         QElapsedTimer clock;
         clock.start();
         bool switched = false;
@@ -242,10 +258,13 @@ int main(int argc, char* argv[])
         const double ms = watch.wait();
         if (ms < 0)
             return 1;
-        if (round > 0)
+        if (round > 0) {
             switches.push_back(ms);
+            switchCpu.push_back(watch.cpuMsAtFrame() - cpuBefore);
+        }
     }
     std::printf("topicSwitch_1000.median_ms: %.1f\n", median(switches));
+    std::printf("topicSwitch_1000.cpu_median_ms: %.1f\n", median(switchCpu));
     std::printf("topicSwitch_1000.frames_at_60hz: %.2f\n", median(switches) / (1000.0 / 60.0));
     return 0;
 }

@@ -3,7 +3,6 @@
 // game, recording one rating with the store's full sync, and reading and
 // drawing the progress view. Each is a median of repeated runs.
 #include "app/core/MainProgram.h"
-#include "app/core/ProgramFolder.h"
 #include "notebook/ProgressCharts.h"
 #include "notebook/ProgressView.h"
 #include "review/FsrsScheduler.h"
@@ -17,7 +16,6 @@
 #include "tests/support/TestPrompts.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -147,17 +145,10 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TestPrompts quiet; // a database message would otherwise wait for a click
-    QTemporaryDir dir;
-    if (!dir.isValid())
+    const auto folder = LargeNotebook::makeProgramFolder();
+    if (!folder)
         return 1;
-    QDir(dir.path()).mkpath(QStringLiteral("Db/img"));
-    setProgramFolder(dir.path());
-    QFile schemaFile(QStringLiteral(GLOSSAROO_SOURCE_DIR "/resources/Db/schema.sql"));
-    if (!schemaFile.open(QIODevice::ReadOnly))
-        return 1;
-    const QString db = dir.path() + QStringLiteral("/Db/GlossarooWords.glw");
-    if (!LargeNotebook::build(db, QString::fromUtf8(schemaFile.readAll())))
-        return 1;
+    const QString db = LargeNotebook::notebookIn(folder->path());
     // The first opening adds the record tables; the history goes in after.
     if (!DataOpen() || !reviewTablesReady())
         return 1;

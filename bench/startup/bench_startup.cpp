@@ -89,10 +89,9 @@ int main(int argc, char* argv[])
     const QString large = scratch.path() + QStringLiteral("/large");
     if (!copyFolder(QStringLiteral(PROGRAM_FOLDER), shipped) || !copyFolder(QStringLiteral(PROGRAM_FOLDER), large))
         return 1;
-    QFile::remove(large + QStringLiteral("/Db/GlossarooWords.glw"));
-    QFile schema(QStringLiteral(GLOSSAROO_SOURCE_DIR "/resources/Db/schema.sql"));
-    if (!schema.open(QIODevice::ReadOnly)
-        || !LargeNotebook::build(large + QStringLiteral("/Db/GlossarooWords.glw"), QString::fromUtf8(schema.readAll())))
+    const QString largeNotebook = LargeNotebook::notebookIn(large);
+    QFile::remove(largeNotebook);
+    if (!LargeNotebook::build(largeNotebook, LargeNotebook::schema()))
         return 1;
 
     const QString platform = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("offscreen");

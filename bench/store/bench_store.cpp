@@ -6,7 +6,6 @@
 // so a busy moment of the machine falls on both alike; the ratio is taken
 // per round and its median printed.
 #include "app/core/MainProgram.h"
-#include "app/core/ProgramFolder.h"
 #include "app/core/Prompts.h"
 #include "store/AccessADO.h"
 #include "store/GameWords.h"
@@ -18,7 +17,6 @@
 #include "tests/support/TestPrompts.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -158,17 +156,10 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     TestPrompts quiet; // a database message would otherwise wait for a click
-    QTemporaryDir dir;
-    if (!dir.isValid())
+    const auto folder = LargeNotebook::makeProgramFolder();
+    if (!folder || !DataOpen())
         return 1;
-    QDir(dir.path()).mkpath(QStringLiteral("Db/img"));
-    setProgramFolder(dir.path());
-    QFile schemaFile(QStringLiteral(GLOSSAROO_SOURCE_DIR "/resources/Db/schema.sql"));
-    if (!schemaFile.open(QIODevice::ReadOnly))
-        return 1;
-    const QString db = dir.path() + QStringLiteral("/Db/GlossarooWords.glw");
-    if (!LargeNotebook::build(db, QString::fromUtf8(schemaFile.readAll())) || !DataOpen())
-        return 1;
+    const QString db = LargeNotebook::notebookIn(folder->path());
     MainProgram& mp = mainProgram();
 
     sqlite3* plain = nullptr;

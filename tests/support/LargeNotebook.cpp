@@ -1,6 +1,10 @@
 #include "tests/support/LargeNotebook.h"
 
+#include "app/core/ProgramFolder.h"
+
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <sqlite3.h>
 
 namespace LargeNotebook {
@@ -37,7 +41,10 @@ bool build(const QString& path, const QString& schema)
         const QByteArray topicText = topicName(t).toUtf8();
         const QByteArray name = QStringLiteral("word%1").arg(i * 7919 % wordCount).toUtf8();
         const QByteArray meaning = QStringLiteral("the meaning of word number %1, written out").arg(i).toUtf8();
-        const QByteArray example = QStringLiteral("This sentence uses word%1 as its example.").arg(i).toUtf8();
+        // Each example holds its own word, as a learner's do: FillBlank and
+        // PicBlank play the first word they draw instead of passing over
+        // thousands, with a message for each.
+        const QByteArray example = QStringLiteral("This sentence uses %1 as its example.").arg(QString::fromUtf8(name)).toUtf8();
         sqlite3_bind_text(word, 1, topicText.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(word, 2, name.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(word, 3, meaning.constData(), -1, SQLITE_TRANSIENT);
@@ -51,6 +58,33 @@ bool build(const QString& path, const QString& schema)
     const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     return rc == SQLITE_OK;
+}
+
+} // namespace LargeNotebook
+
+namespace LargeNotebook {
+
+QString schema()
+{
+    QFile file(QStringLiteral(GLOSSAROO_SCHEMA_FILE));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QString notebookIn(const QString& folder)
+{
+    return folder + QStringLiteral("/Db/GlossarooWords.glw");
+}
+
+std::unique_ptr<QTemporaryDir> makeProgramFolder()
+{
+    auto dir = std::make_unique<QTemporaryDir>();
+    if (!dir->isValid() || !QDir(dir->path()).mkpath(QStringLiteral("Db/img")))
+        return nullptr;
+    const QString schemaText = schema();
+    if (schemaText.isEmpty() || !build(notebookIn(dir->path()), schemaText))
+        return nullptr;
+    setProgramFolder(dir->path());
+    return dir;
 }
 
 } // namespace LargeNotebook
