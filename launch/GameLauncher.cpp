@@ -18,7 +18,7 @@ namespace {
 template <class Window>
 GameLauncher::WindowFactory windowOf()
 {
-    return [](QVector<WordStruct> words) -> QWidget* {
+    return [](GameWordList words) -> QWidget* {
         auto* window = new Window(std::move(words));
         QObject::connect(window, &Window::wordOutcome, &gameLauncher(), &GameLauncher::wordOutcome);
         return window;
@@ -138,7 +138,7 @@ QIcon gameIcon(const QString& gameName)
     return game ? QIcon(game->iconPath) : QIcon();
 }
 
-QWidget* createGameWindow(const QString& gameName, QVector<WordStruct> words)
+QWidget* createGameWindow(const QString& gameName, GameWordList words)
 {
     const GameLauncher::Game* game = gameLauncher().find(gameName);
     return game ? game->create(std::move(words)) : nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/WordOutcome.h"
-#include "store/WordStruct.h"
+#include "store/GameWordList.h"
 
 #include <QIcon>
 #include <QObject>
@@ -25,7 +25,7 @@ class GameLauncher : public QObject
     Q_OBJECT
 public:
     // Makes a new, not yet shown window for a game, playing on words.
-    using WindowFactory = std::function<QWidget*(QVector<WordStruct> words)>;
+    using WindowFactory = std::function<QWidget*(GameWordList words)>;
 
     struct Game
     {
@@ -124,4 +124,4 @@ void closeGameWindow(const QString& gameName);
 void setGameWindowFactory(GameLauncher::TestFactory factory);
 // The program's own window of a game, playing on words; nullptr for a name
 // that is no game.
-QWidget* createGameWindow(const QString& gameName, QVector<WordStruct> words = {});
+QWidget* createGameWindow(const QString& gameName, GameWordList words = {});

@@ -3,6 +3,7 @@
 #include "app/core/DataHome.h"
 #include "app/core/MainProgram.h"
 #include "app/core/Prompts.h"
+#include "store/NotebookStatements.h"
 #include "store/ReviewTables.h"
 
 #include <QFileInfo>
@@ -143,6 +144,7 @@ void closeDatabase()
 {
     ++closedConnections;
     resetReviewTables();
+    releaseKeptStatements();
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
         if (db.isValid())

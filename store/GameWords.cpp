@@ -3,44 +3,30 @@
 #include "app/core/MainProgram.h"
 #include "app/core/Prompts.h"
 #include "store/AccessADO.h"
+#include "store/NotebookStatements.h"
 #include "store/ReviewClock.h"
 #include "store/ReviewTables.h"
-#include "store/utility.h"
 
-#include <QHash>
-#include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QVariant>
+#include <algorithm>
 #include <sqlite3.h>
+#include <vector>
 
 const QString nothingDueText = QStringLiteral(
     "No words are due for review right now. This game uses the words of the current topic instead.");
 
 namespace {
 
-// No ORDER BY: every game draws its words at random, so sorting them would
-// be work thrown away (on every topic, one index lookup per row).
-const char* const gameColumns =
-    "SELECT topic, name, speak, wordtype, wordnumber, meaning, example, userExample, hotlist, pict FROM Words ";
+const QString caller = QStringLiteral("utility.loadGameWords");
 
-sqlite3* sqliteHandle()
-{
-    const QSqlDatabase db = dbConnection();
-    if (!db.isValid() || !db.isOpen() || !db.driver())
-        return nullptr;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
-
-QSqlError sqliteError(sqlite3* db)
-{
-    return QSqlError(QStringLiteral("Unable to read the game words"), QString::fromUtf8(sqlite3_errmsg(db)),
-                     QSqlError::StatementError, QString::number(sqlite3_extended_errcode(db)));
-}
+// Word numbers only: the indexes on topic and hotlist hold them, so the rows
+// themselves are not read at all.
+const char* const hotlistNumbersSql = "SELECT wordnumber FROM Words WHERE hotlist = 1";
+const char* const topicNumbersSql = "SELECT wordnumber FROM Words WHERE topic = ?";
+const char* const allNumbersSql = "SELECT wordnumber FROM Words";
+// A record whose word is gone never plays: the join keeps words only.
+const char* const dueNumbersSql = "SELECT s.wordnumber FROM ReviewState s JOIN Words w ON w.wordnumber = s.wordnumber "
+                                  "WHERE s.phase > 0 AND s.due <= ? ORDER BY s.due, s.wordnumber";
 
 // What the notebook looked like when a list was read: the same stamp means
 // no row can have changed since. SQLite's data_version moves when another
@@ -57,14 +43,14 @@ struct NotebookStamp
 
 std::optional<NotebookStamp> stampOf(sqlite3* db)
 {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &stmt, nullptr) != SQLITE_OK)
+    sqlite3_stmt* stmt = keptStatement("PRAGMA data_version");
+    if (!stmt)
         return std::nullopt;
     NotebookStamp stamp;
     stamp.serial = connectionSerial();
     if (sqlite3_step(stmt) == SQLITE_ROW)
         stamp.dataVersion = sqlite3_column_int64(stmt, 0);
-    sqlite3_finalize(stmt);
+    sqlite3_reset(stmt);
     stamp.totalChanges = sqlite3_total_changes64(db) - recordRowChanges();
     return stamp;
 }
@@ -74,7 +60,7 @@ struct CachedList
     NotebookStamp stamp;
     int source = -1;
     QString topic;
-    QVector<WordStruct> words;
+    GameWordList words;
 };
 
 CachedList& cached()
@@ -83,96 +69,56 @@ CachedList& cached()
     return list;
 }
 
-// A text column as the notebook's fields are read everywhere: NULL as "",
-// surrounding blanks dropped.
-QString columnText(sqlite3_stmt* stmt, int column)
+std::optional<GameWordList> readGameWords(sqlite3* db, int source, const QString& topic)
 {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    if (!text)
-        return QString();
-    return QString::fromUtf8(text, sqlite3_column_bytes(stmt, column)).trimmed();
-}
-
-std::optional<QVector<WordStruct>> readGameWords(sqlite3* db, int source, const QString& topic)
-{
-    QByteArray sql(gameColumns);
-    if (source == 1)
-        sql += "WHERE topic = ?";
-    else if (source == dueSource)
-        // A record whose word is gone never plays: the join keeps words only.
-        sql = "SELECT w.topic, w.name, w.speak, w.wordtype, w.wordnumber, w.meaning, w.example, w.userExample, "
-              "w.hotlist, w.pict FROM ReviewState s JOIN Words w ON w.wordnumber = s.wordnumber "
-              "WHERE s.phase > 0 AND s.due <= ? ORDER BY s.due, s.wordnumber";
-    else if (source != 2)
-        sql += "WHERE hotlist = 1";
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) {
-        reportDatabaseError(sqliteError(db), QStringLiteral("utility.loadGameWords"));
+    const char* sql = source == topicSource ? topicNumbersSql
+        : source == dueSource               ? dueNumbersSql
+        : source == allTopicsSource         ? allNumbersSql
+                                            : hotlistNumbersSql;
+    sqlite3_stmt* stmt = keptStatement(sql);
+    if (!stmt) {
+        reportDatabaseError(statementError(db, QStringLiteral("Unable to read the game words")), caller);
         return std::nullopt;
     }
     const QByteArray topicText = topic.toUtf8();
-    if (source == 1)
-        sqlite3_bind_text(stmt, 1, topicText.constData(), static_cast<int>(topicText.size()), SQLITE_STATIC);
+    if (source == topicSource)
+        sqlite3_bind_text(stmt, 1, topicText.constData(), static_cast<int>(topicText.size()), SQLITE_TRANSIENT);
     else if (source == dueSource)
         sqlite3_bind_int64(stmt, 1, reviewClock().now());
-    QVector<WordStruct> words;
-    // Topics and word types repeat from row to row; one string each is
-    // shared by all the words that have it.
-    QHash<QByteArray, QString> shared;
-    const auto sharedText = [&](int column) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-        if (!text)
-            return QString();
-        const QByteArray key = QByteArray::fromRawData(text, sqlite3_column_bytes(stmt, column));
-        auto found = shared.constFind(key);
-        // The key is kept, so it gets bytes of its own: key only borrows
-        // SQLite's buffer, which the next row reuses.
-        if (found == shared.constEnd())
-            found = shared.insert(QByteArray(key.constData(), key.size()), QString::fromUtf8(key).trimmed());
-        return *found;
-    };
+    std::vector<int> numbers;
     int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        WordStruct& word = words.emplace_back();
-        word.topic = sharedText(0);
-        word.name = columnText(stmt, 1);
-        word.speak = columnText(stmt, 2);
-        word.WordType = sharedText(3);
-        word.wordNumber = sqlite3_column_int(stmt, 4);
-        word.meaning = columnText(stmt, 5);
-        word.example = columnText(stmt, 6);
-        word.userExample = columnText(stmt, 7);
-        word.HotList = sqlite3_column_int(stmt, 8);
-        word.picture = columnText(stmt, 9);
-    }
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        numbers.push_back(sqlite3_column_int(stmt, 0));
     if (rc != SQLITE_DONE) {
-        reportDatabaseError(sqliteError(db), QStringLiteral("utility.loadGameWords"));
-        sqlite3_finalize(stmt);
+        const QSqlError error = statementError(db, QStringLiteral("Unable to read the game words"));
+        sqlite3_reset(stmt);
+        reportDatabaseError(error, caller);
         return std::nullopt;
     }
-    sqlite3_finalize(stmt);
-    return words;
+    sqlite3_reset(stmt);
+    // The due words come most overdue first. The others come in the order
+    // of the notebook's rows whichever index SQLite went through, so a
+    // seeded game draws the same words each time.
+    if (source != dueSource && !std::is_sorted(numbers.begin(), numbers.end()))
+        std::sort(numbers.begin(), numbers.end());
+    numbers.shrink_to_fit();
+    return GameWordList::fromNumbers(std::move(numbers));
 }
 
 } // namespace
 
-void readGameWordRow(const QSqlQuery& query, WordStruct& word)
-{
-    readWordColumns(query, word, false);
-}
-
-std::optional<QVector<WordStruct>> loadGameWords(int source)
+std::optional<GameWordList> loadGameWords(int source)
 {
     const MainProgram& mp = mainProgram();
     if (source == dueSource && !reviewTablesPresent()) {
         showMessage(nothingDueText, PromptIcon::Information);
         return loadGameWords(topicSource);
     }
-    const QString topic = source == 1 && mp.currentTopic >= 0 && mp.currentTopic < mp.topics.size()
+    const QString topic = source == topicSource && mp.currentTopic >= 0 && mp.currentTopic < mp.topics.size()
         ? mp.topics[mp.currentTopic].name() : QString();
-    sqlite3* db = sqliteHandle();
+    sqlite3* db = notebookHandle();
     if (!db) {
-        reportDatabaseError(dbConnection().lastError(), QStringLiteral("utility.loadGameWords"));
+        reportDatabaseError(dbConnection().lastError(), caller);
         return std::nullopt;
     }
     // A game that comes back to an unchanged notebook gets the list it had;
@@ -182,7 +128,7 @@ std::optional<QVector<WordStruct>> loadGameWords(int source)
     const std::optional<NotebookStamp> stamp = stampOf(db);
     if (keep && stamp && last.stamp == *stamp && last.source == source && last.topic == topic)
         return last.words;
-    std::optional<QVector<WordStruct>> words = readGameWords(db, source, topic);
+    std::optional<GameWordList> words = readGameWords(db, source, topic);
     if (keep && words && stamp)
         last = {*stamp, source, topic, *words};
     if (source == dueSource && words && words->isEmpty()) {

@@ -85,7 +85,7 @@ QString rgb(int red, int green, int blue)
 
 } // namespace
 
-FillBlankGame::FillBlankGame(QVector<WordStruct> gameWords, QWidget* parent)
+FillBlankGame::FillBlankGame(GameWordList gameWords, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , round(std::move(gameWords))
 {
@@ -266,7 +266,7 @@ void FillBlankGame::newRound()
 
     const RoundDraw draw = round.newRound(processRandom());
     for (const int index : draw.missingFromExample) {
-        showMessage(missingWordText(round.words().at(index)), PromptIcon::None, PromptButtons::Ok, this);
+        showMessage(missingWordText(round.words().peek(index)), PromptIcon::None, PromptButtons::Ok, this);
         if (closing)
             return;
     }

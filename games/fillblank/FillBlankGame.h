@@ -2,6 +2,7 @@
 
 #include "games/WordOutcome.h"
 #include "games/fillblank/FillBlankRound.h"
+#include "store/GameWordList.h"
 #include "store/WordStruct.h"
 
 #include <QString>
@@ -26,7 +27,7 @@ class FillBlankGame : public QWidget
     Q_OBJECT
 public:
     // Plays on words, the game word list the launcher read for it.
-    explicit FillBlankGame(QVector<WordStruct> words = {}, QWidget* parent = nullptr);
+    explicit FillBlankGame(GameWordList words = {}, QWidget* parent = nullptr);
     ~FillBlankGame() override;
 
     void newRound();

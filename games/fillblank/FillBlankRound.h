@@ -2,6 +2,7 @@
 
 #include "games/WordOutcome.h"
 #include "games/fillblank/FillBlankRules.h"
+#include "store/GameWordList.h"
 #include "store/WordStruct.h"
 
 #include <QString>
@@ -21,9 +22,9 @@ class RandomSource;
 class FillBlankRound
 {
 public:
-    explicit FillBlankRound(QVector<WordStruct> words = {}) : m_words(std::move(words)) {}
+    explicit FillBlankRound(GameWordList words = {}) : m_words(std::move(words)) {}
 
-    const QVector<WordStruct>& words() const { return m_words; }
+    const GameWordList& words() const { return m_words; }
 
     // The counts as stored when the window opened; the games of this window
     // are added on top.
@@ -77,7 +78,7 @@ private:
 
     void report(WordOutcome::Kind kind);
 
-    QVector<WordStruct> m_words;
+    GameWordList m_words;
     WordStruct m_word;
     QString m_sentence;
     Phase m_phase = Phase::Idle;

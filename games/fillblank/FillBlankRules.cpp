@@ -64,10 +64,10 @@ bool isPlayable(const WordStruct& word)
     return !word.name.isEmpty() && word.example.contains(word.name, Qt::CaseInsensitive);
 }
 
-RoundDraw drawRoundWord(const QVector<WordStruct>& words, RandomSource& random)
+RoundDraw drawRoundWord(const GameWordList& words, RandomSource& random)
 {
     RoundDraw draw;
-    if (std::none_of(words.cbegin(), words.cend(), isPlayable))
+    if (!words.anyOf(isPlayable))
         return draw;
     QVector<int> pool;
     pool.reserve(words.size());
@@ -76,7 +76,7 @@ RoundDraw drawRoundWord(const QVector<WordStruct>& words, RandomSource& random)
     while (!pool.isEmpty()) {
         const int k = random.between(0, static_cast<int>(pool.size()) - 1);
         const int index = pool.at(k);
-        const WordStruct& word = words.at(index);
+        const WordStruct word = words.peek(index);
         if (isPlayable(word)) {
             draw.wordIndex = index;
             return draw;

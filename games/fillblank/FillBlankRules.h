@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/GameWordList.h"
 #include "store/WordStruct.h"
 
 #include <QString>
@@ -50,7 +51,8 @@ struct RoundDraw
 // Draws words at random until one can be played. A word whose example lacks
 // it is reported (once) and left out of the rest of the draw, so the draw
 // always ends; when no word can be played, nothing is drawn or reported.
-RoundDraw drawRoundWord(const QVector<WordStruct>& words, RandomSource& random);
+// The list keeps none of the words it passes over (GameWordList::peek).
+RoundDraw drawRoundWord(const GameWordList& words, RandomSource& random);
 
 // "The example '...' does not contain the word '...'!" for a word.
 QString missingWordText(const WordStruct& word);

@@ -43,7 +43,7 @@ const QString notEnoughWordsText =
 
 } // namespace
 
-MemoryGame::MemoryGame(QVector<WordStruct> gameWords, QWidget* parent)
+MemoryGame::MemoryGame(GameWordList gameWords, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , words(std::move(gameWords))
 {

@@ -29,7 +29,7 @@ class MemoryGame : public QWidget
     Q_OBJECT
 public:
     // Plays on words, the game word list the launcher read for it.
-    explicit MemoryGame(QVector<WordStruct> words = {}, QWidget* parent = nullptr);
+    explicit MemoryGame(GameWordList words = {}, QWidget* parent = nullptr);
     ~MemoryGame() override;
 
     void newMemoryGame();
@@ -83,7 +83,7 @@ private:
 
     QVector<MemoryTile> tiles;
     // The game words this window plays on; the tiles point into it.
-    QVector<WordStruct> words;
+    GameWordList words;
     MemoryBoard board;
     MemorySettings settings;
 

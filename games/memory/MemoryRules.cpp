@@ -118,7 +118,7 @@ bool MemoryBoard::deal(int wordCount, RandomSource& random)
     return true;
 }
 
-bool MemoryBoard::deal(const QVector<WordStruct>& words, RandomSource& random)
+bool MemoryBoard::deal(const GameWordList& words, RandomSource& random)
 {
     const bool dealt = deal(static_cast<int>(words.size()), random);
     if (dealt)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/WordOutcome.h"
+#include "store/GameWordList.h"
 #include "store/WordStruct.h"
 
 #include <QColor>
@@ -84,7 +85,7 @@ public:
     // empty board) for fewer than two words.
     bool deal(int wordCount, RandomSource& random);
     // The same for a word list, whose words the outcomes then carry.
-    bool deal(const QVector<WordStruct>& words, RandomSource& random);
+    bool deal(const GameWordList& words, RandomSource& random);
 
     int pairCount() const { return m_pairCount; }
     int pairsLeft() const { return m_pairsLeft; }
@@ -129,7 +130,7 @@ private:
     QVector<bool> m_enabled;
     int m_turnCount = 0;
     int m_turnTiles[2] = {-1, -1};
-    QVector<WordStruct> m_words;
+    GameWordList m_words;
     // By word index: failed turns that showed one of the word's tiles.
     QVector<int> m_failedTurns;
     QVector<WordOutcome> m_outcomes;

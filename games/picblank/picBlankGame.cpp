@@ -85,7 +85,7 @@ QPushButton* pictureButton(const QString& name, const QString& picture, const QS
 
 } // namespace
 
-picBlankGame::picBlankGame(QVector<WordStruct> words, QWidget* parent)
+picBlankGame::picBlankGame(GameWordList words, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_words(std::move(words))
 {
@@ -245,7 +245,8 @@ bool picBlankGame::chooseWord()
     // asked as often as there are words that do not fit.
     while (!candidates.isEmpty()) {
         const int pick = processRandom().between(0, static_cast<int>(candidates.size()) - 1);
-        const WordStruct& word = m_words.at(candidates.takeAt(pick));
+        // Only the word that is played is kept; those passed over are not.
+        const WordStruct word = m_words.peek(candidates.takeAt(pick));
         const WordProblem problem = PicBlankPuzzle::check(word);
         if (problem == WordProblem::NoLetters)
             continue;
@@ -256,7 +257,7 @@ bool picBlankGame::chooseWord()
             // with no playable word anywhere there is nothing to try again.
             anyWithLetters = true;
             const bool anyPlayable = std::any_of(candidates.cbegin(), candidates.cend(), [this](int i) {
-                return PicBlankPuzzle::check(m_words.at(i)) == WordProblem::None;
+                return PicBlankPuzzle::check(m_words.peek(i)) == WordProblem::None;
             });
             if (!anyPlayable) {
                 showMessage(QStringLiteral("None of the words appears in its own example, so there is no word to make a PicBlank game from!"),

@@ -2,6 +2,7 @@
 
 #include "games/WordOutcome.h"
 #include "games/picblank/PicBlankPuzzle.h"
+#include "store/GameWordList.h"
 #include "store/WordStruct.h"
 
 #include <QImage>
@@ -23,7 +24,7 @@ class picBlankGame : public QWidget
     Q_OBJECT
 public:
     // Plays on words, the game word list the launcher read for it.
-    explicit picBlankGame(QVector<WordStruct> words = {}, QWidget* parent = nullptr);
+    explicit picBlankGame(GameWordList words = {}, QWidget* parent = nullptr);
 
     // Chooses a word and starts a new game on it (the first activation and New).
     void setUpWord();
@@ -72,7 +73,7 @@ private:
     int m_pattern = 1;
     int m_colour = 0xFFFFFF;
 
-    QVector<WordStruct> m_words;
+    GameWordList m_words;
     PicBlankPuzzle m_puzzle;
     bool m_firstActivation = true;
     bool m_lossPending = false;

@@ -142,7 +142,7 @@ constexpr auto firstFitting = [] {
 
 } // namespace
 
-PuzzleGenerator::PuzzleGenerator(const QVector<WordStruct>& gameWords, const PuzzleSettings& settings, Clock clock)
+PuzzleGenerator::PuzzleGenerator(const GameWordList& gameWords, const PuzzleSettings& settings, Clock clock)
     : PuzzleGenerator(std::make_shared<PuzzleWords>(gameWords, settings.clues), settings, std::move(clock))
 {
 }

@@ -2,6 +2,7 @@
 
 #include "games/vozizavev/Puzzle.h"
 #include "games/vozizavev/PuzzleSettings.h"
+#include "store/GameWordList.h"
 
 #include <QVector>
 #include <array>
@@ -45,7 +46,7 @@ public:
     PuzzleGenerator(std::shared_ptr<PuzzleWords> words, const PuzzleSettings& settings,
                     Clock clock = &PuzzleGenerator::machineTime);
     // A generator that prepares the list itself.
-    PuzzleGenerator(const QVector<WordStruct>& gameWords, const PuzzleSettings& settings,
+    PuzzleGenerator(const GameWordList& gameWords, const PuzzleSettings& settings,
                     Clock clock = &PuzzleGenerator::machineTime);
 
     // Number of words a puzzle draws: the list's length, capped by MaxWords

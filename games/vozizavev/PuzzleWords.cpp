@@ -2,7 +2,7 @@
 
 #include "games/vozizavev/ClueText.h"
 
-PuzzleWords::PuzzleWords(QVector<WordStruct> words, ClueKind clues)
+PuzzleWords::PuzzleWords(GameWordList words, ClueKind clues)
     : m_words(std::move(words))
     , m_clues(clues)
     , m_slots(static_cast<std::size_t>(m_words.size()), -1)
@@ -14,8 +14,9 @@ const PuzzleWords::Entry& PuzzleWords::entry(int index)
     int& slot = m_slots[static_cast<std::size_t>(index)];
     if (slot >= 0)
         return m_entries[static_cast<std::size_t>(slot)];
-    // Read only: a write access would copy the whole list it shares with the game.
-    const WordStruct& word = m_words.at(index);
+    // The entry is all a puzzle needs of the word: the list need not keep
+    // the record as well.
+    const WordStruct word = m_words.peek(index);
     Entry entry;
     entry.text.name = word.name.toUpper();
     entry.text.speak = word.speak;

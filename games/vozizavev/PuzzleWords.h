@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/vozizavev/ClueKind.h"
-#include "store/WordStruct.h"
+#include "store/GameWordList.h"
 
 #include <QString>
 #include <QVector>
@@ -24,12 +24,12 @@ struct PuzzleWordText
 class PuzzleWords
 {
 public:
-    PuzzleWords(QVector<WordStruct> words, ClueKind clues);
+    PuzzleWords(GameWordList words, ClueKind clues);
 
     int size() const { return static_cast<int>(m_slots.size()); }
     ClueKind clues() const { return m_clues; }
     // The list it was made from.
-    const QVector<WordStruct>& words() const { return m_words; }
+    const GameWordList& words() const { return m_words; }
 
     struct Entry
     {
@@ -46,7 +46,7 @@ public:
     const char* letters() const { return m_letters.data(); }
 
 private:
-    QVector<WordStruct> m_words;
+    GameWordList m_words;
     ClueKind m_clues;
     std::vector<int> m_slots; // by word index: its place in m_entries, -1 until prepared
     std::vector<Entry> m_entries;

@@ -66,7 +66,7 @@ const QString foundTag = QStringLiteral("Y");
 
 } // namespace
 
-VoziZavevGame::VoziZavevGame(QVector<WordStruct> words, QWidget* parent)
+VoziZavevGame::VoziZavevGame(GameWordList words, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_gameWords(std::move(words))
 {

@@ -6,6 +6,7 @@
 #include "games/vozizavev/PuzzleSettings.h"
 #include "games/vozizavev/VoziZavevClock.h"
 #include "games/vozizavev/VoziZavevRound.h"
+#include "store/GameWordList.h"
 #include "store/WordStruct.h"
 
 #include <QPointer>
@@ -38,7 +39,7 @@ public:
 
     // Plays on words, the game word list the launcher read for it. Coming
     // back from the notebook reads the list again (see refreshIfChanged).
-    explicit VoziZavevGame(QVector<WordStruct> words = {}, QWidget* parent = nullptr);
+    explicit VoziZavevGame(GameWordList words = {}, QWidget* parent = nullptr);
     ~VoziZavevGame() override;
 
     // Procedures of the game, public so that a caller (and a test) can drive
@@ -71,7 +72,7 @@ public:
     static void setPrinterLookup(std::function<QString()> lookup);
 
     // State a caller may look at.
-    const QVector<WordStruct>& gameWords() const { return m_gameWords; }
+    const GameWordList& gameWords() const { return m_gameWords; }
     const Puzzle& puzzle() const { return m_puzzle; }
     const VoziZavevRound& round() const { return m_round; }
     const VoziZavevClock& clock() const { return m_clock; }
@@ -133,7 +134,7 @@ private:
 
     PuzzleSettings m_settings;
     // The words the puzzles are made from; New keeps playing these.
-    QVector<WordStruct> m_gameWords;
+    GameWordList m_gameWords;
     // The game words as puzzles take them, made again only when the words or
     // the kind of clue change.
     std::shared_ptr<PuzzleWords> m_puzzleWords;

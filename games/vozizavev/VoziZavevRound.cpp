@@ -17,7 +17,7 @@ void VoziZavevRound::clear()
     m_givenUp = false;
 }
 
-void VoziZavevRound::start(const Puzzle& puzzle, const QVector<WordStruct>& gameWords)
+void VoziZavevRound::start(const Puzzle& puzzle, const GameWordList& gameWords)
 {
     clear();
     for (const HiddenWord& hidden : puzzle.words) {

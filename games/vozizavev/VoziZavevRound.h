@@ -2,6 +2,7 @@
 
 #include "games/WordOutcome.h"
 #include "games/vozizavev/Puzzle.h"
+#include "store/GameWordList.h"
 #include "store/WordStruct.h"
 
 #include <QSet>
@@ -30,7 +31,7 @@ public:
     // No puzzle in play.
     void clear();
     // A built puzzle goes into play; gameWords is the list it was made from.
-    void start(const Puzzle& puzzle, const QVector<WordStruct>& gameWords);
+    void start(const Puzzle& puzzle, const GameWordList& gameWords);
 
     // Word k (1 for the first clue) as the grid holds it: name and speak in
     // capitals, title the letters in the grid, wordNumber 1 until it is found

@@ -76,7 +76,7 @@ void click(QWidget* game, int tile)
 }
 
 // The words the launcher handed to the window opened last.
-QVector<WordStruct> handedWords;
+GameWordList handedWords;
 
 // What a learner remembers of the preview: the word on each word tile and
 // the word behind each answer tile.
@@ -118,7 +118,7 @@ private:
     // for the window to give up).
     QPointer<MemoryGame> open()
     {
-        handedWords = loadGameWords(mainProgram().wordSource).value_or(QVector<WordStruct>());
+        handedWords = loadGameWords(mainProgram().wordSource).value_or(GameWordList());
         QPointer<MemoryGame> game = new MemoryGame(handedWords);
         game->show();
         if (!QTest::qWaitFor([&] { return !game || !game->isVisible() || tileCount(game) > 0; }, 5000))

@@ -50,8 +50,8 @@ void openShippedNotebook(const TestProgramFolder& folder)
 
 QVector<WordStruct> allWords()
 {
-    const std::optional<QVector<WordStruct>> words = loadGameWords(allTopicsSource);
-    return words ? *words : QVector<WordStruct>();
+    const std::optional<GameWordList> words = loadGameWords(allTopicsSource);
+    return words ? QVector<WordStruct>(words->begin(), words->end()) : QVector<WordStruct>();
 }
 
 } // namespace
@@ -312,14 +312,14 @@ void TestGameRecords::resultsDoNotMakeGamesReadTheirWordsAgain()
 {
     TestProgramFolder folder;
     TestPrompts prompts;
-    const std::optional<QVector<WordStruct>> before = loadGameWords(allTopicsSource);
+    const std::optional<GameWordList> before = loadGameWords(allTopicsSource);
     QVERIFY(before && !before->isEmpty());
-    QVERIFY(recordRating(before->first().wordNumber, Rating::Good, GameKind::Memory));
-    const std::optional<QVector<WordStruct>> after = loadGameWords(allTopicsSource);
+    QVERIFY(recordRating(before->wordNumber(0), Rating::Good, GameKind::Memory));
+    const std::optional<GameWordList> after = loadGameWords(allTopicsSource);
     QVERIFY(after && after->isSharedWith(*before));
     // A word renamed is still seen.
     QVERIFY(folder.exec(QStringLiteral("UPDATE Words SET name = 'cocoa' WHERE wordnumber = %1")
-                            .arg(before->first().wordNumber)));
+                            .arg(before->wordNumber(0))));
     QVERIFY(!loadGameWords(allTopicsSource)->isSharedWith(*before));
 }
 

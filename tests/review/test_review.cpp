@@ -468,7 +468,7 @@ void TestReview::dueWordsMostOverdueFirst()
     // Nothing rated yet, so nothing due: one message, then the current topic's words.
     loadTopics();
     mainProgram().currentTopic = findTopicIndex(QStringLiteral("Drink"));
-    std::optional<QVector<WordStruct>> words = loadGameWords(dueSource);
+    std::optional<GameWordList> words = loadGameWords(dueSource);
     QVERIFY(words);
     QCOMPARE(prompts.messages(), QStringList{nothingDueText});
     QCOMPARE(words->size(), 2);

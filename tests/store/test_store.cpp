@@ -91,6 +91,9 @@ private Q_SLOTS:
     void hotlist();
     void gameWordSources();
     void gameWordsFollowChanges();
+    void gameWordsAreReadWhenDrawn();
+    void gameWordListsCompareByWhatTheyRead();
+    void keptReadsLetTheNotebookClose();
 
     void refusedWritesAreReported_data();
     void refusedWritesAreReported();
@@ -571,7 +574,7 @@ void TestStore::gameWordSources()
     TestProgramFolder folder;
     selectTopic(QStringLiteral("Drink"));
     // The games draw at random, so a source is a set of words, in no order.
-    const auto names = [](const QVector<WordStruct>& words) {
+    const auto names = [](const GameWordList& words) {
         QStringList list;
         for (const WordStruct& w : words)
             list.append(w.name);
@@ -631,6 +634,99 @@ void TestStore::gameWordsFollowChanges()
     const auto after = loadGameWords(2);
     QVERIFY(after && !after->isSharedWith(*before));
     QCOMPARE(*after, *before);
+}
+
+// A game's list holds word numbers in notebook order; a word's row is read
+// when the game draws it and kept, one it passes over is read and not kept.
+void TestStore::gameWordsAreReadWhenDrawn()
+{
+    TestProgramFolder folder;
+    selectTopic(QStringLiteral("Drink"));
+    const auto words = loadGameWords(allTopicsSource);
+    QVERIFY(words);
+    QCOMPARE(words->heldRecords(), 0);
+    QCOMPARE(words->size(), 10);
+    for (int i = 0; i < words->size(); ++i)
+        QCOMPARE(words->wordNumber(i), i + 1);
+
+    QCOMPARE(words->peek(9).name, QStringLiteral("colonel"));
+    QCOMPARE(words->heldRecords(), 0);
+    const WordStruct& drawn = words->at(8);
+    QCOMPARE(words->heldRecords(), 1);
+    QCOMPARE(drawn.name, QStringLiteral("tea"));
+    QCOMPARE(drawn.speak, QStringLiteral("tee"));
+    QCOMPARE(drawn.topic, QStringLiteral("Drink"));
+    QCOMPARE(drawn.example, QStringLiteral("Tea is ready."));
+    QCOMPARE(drawn.HotList, 1);
+    QCOMPARE(words->at(0).picture, QStringLiteral("apple1.bmp"));
+    QVERIFY(words->at(0).note.isEmpty()); // the learner's note is no game's business
+    // A game coming back to the unchanged notebook finds the rows it read.
+    QCOMPARE(&loadGameWords(allTopicsSource)->at(8), &drawn);
+
+    // Another program renames the drawn word and deletes one not drawn yet:
+    // the game keeps the word as it played it, and the deleted one reads as
+    // an empty record with its number (no game can play it).
+    QVERIFY(folder.exec(QStringLiteral("UPDATE Words SET name = 'chai' WHERE wordnumber = 9")));
+    QVERIFY(folder.exec(QStringLiteral("DELETE FROM Words WHERE wordnumber = 3")));
+    QCOMPARE(words->at(8).name, QStringLiteral("tea"));
+    QCOMPARE(words->at(2).wordNumber, 3);
+    QVERIFY(words->at(2).name.isEmpty());
+    QVERIFY(words->value(10).name.isEmpty());
+    QCOMPARE(loadGameWords(allTopicsSource)->size(), 9);
+}
+
+// A game asks whether its words changed; only what it could have shown
+// counts: the word numbers and the rows either list has read.
+void TestStore::gameWordListsCompareByWhatTheyRead()
+{
+    TestProgramFolder folder;
+    const GameWordList played = GameWordList::fromNumbers({1, 2, 9});
+    QCOMPARE(played.at(0).name, QStringLiteral("apple"));
+    QVERIFY(played == GameWordList::fromNumbers({1, 2, 9}));
+    QVERIFY(!(played == GameWordList::fromNumbers({1, 2})));
+    QVERIFY(!(played == GameWordList::fromNumbers({1, 9, 2})));
+
+    // A row neither list has read may change: neither has shown it.
+    QVERIFY(folder.exec(QStringLiteral("UPDATE Words SET meaning = 'flat bread' WHERE wordnumber = 2")));
+    QVERIFY(played == GameWordList::fromNumbers({1, 2, 9}));
+    // A row the game has shown may not.
+    QVERIFY(folder.exec(QStringLiteral("UPDATE Words SET meaning = 'a fruit' WHERE wordnumber = 1")));
+    QVERIFY(!(played == GameWordList::fromNumbers({1, 2, 9})));
+    // Nor one the other list has read.
+    const GameWordList fresh = GameWordList::fromNumbers({1, 2, 9});
+    QCOMPARE(fresh.at(1).meaning, QStringLiteral("flat bread"));
+    const GameWordList older = GameWordList::fromNumbers({1, 2, 9});
+    QVERIFY(folder.exec(QStringLiteral("UPDATE Words SET meaning = 'a loaf' WHERE wordnumber = 2")));
+    QVERIFY(!(older == fresh));
+
+    // Words held in memory compare field by field.
+    WordStruct apple = GameWordList::fromNumbers({1}).at(0);
+    QVERIFY(GameWordList({apple}) == GameWordList({apple}));
+    QVERIFY(GameWordList({apple}) == GameWordList::fromNumbers({1}));
+    apple.example = QStringLiteral("An apple a day.");
+    QVERIFY(!(GameWordList({apple}) == GameWordList::fromNumbers({1})));
+}
+
+// The game word reads keep their statements prepared; closing the notebook
+// lets go of them first, so the connection really closes (SQLite refuses to
+// close one with a statement still prepared, and the file would stay open
+// with its log beside it).
+void TestStore::keptReadsLetTheNotebookClose()
+{
+    TestProgramFolder folder;
+    selectTopic(QStringLiteral("Drink"));
+    for (const int source : {hotlistSource, topicSource, allTopicsSource}) {
+        const auto words = loadGameWords(source);
+        QVERIFY(words && !words->isEmpty());
+        QVERIFY(!words->at(0).name.isEmpty());
+    }
+    sharedRecordset().close();
+    QVERIFY(QFile::exists(folder.dbPath() + QStringLiteral("-wal")));
+    closeDatabase();
+    QVERIFY(!QFile::exists(folder.dbPath() + QStringLiteral("-wal")));
+    // Opened again, the reads are prepared on the new connection.
+    QVERIFY(DataOpen());
+    QCOMPARE(GameWordList::fromNumbers({10}).at(0).name, QStringLiteral("colonel"));
 }
 
 void TestStore::refusedWritesAreReported_data()
