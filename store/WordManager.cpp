@@ -4,6 +4,7 @@
 #include "app/core/MainProgram.h"
 #include "app/core/Prompts.h"
 #include "store/AccessADO.h"
+#include "store/NotebookStatements.h"
 #include "store/ReviewTables.h"
 #include "store/OpenRow.h"
 #include "store/PictureFolder.h"
@@ -15,6 +16,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <sqlite3.h>
 
 namespace {
 
@@ -57,21 +59,29 @@ bool loadTopicWords(const QString& topicName)
 {
     MainProgram& mp = mainProgram();
     mp.words = {WordStruct()};
-    QSqlQuery query = prepareQuery(QStringLiteral(
+    // Every topic switch reads its words: the statement is prepared once.
+    sqlite3_stmt* stmt = keptStatement(
         "SELECT topic, name, speak, wordtype, wordnumber, meaning, example, userExample, hotlist, pict, wordnote "
-        "FROM Words WHERE topic = ? ORDER BY name"));
-    query.addBindValue(topicName);
-    if (!query.exec()) {
-        reportDatabaseError(query.lastError(), QStringLiteral("WordManager.loadTopicWords"));
+        "FROM Words WHERE topic = ? ORDER BY name");
+    const QString caller = QStringLiteral("WordManager.loadTopicWords");
+    if (!stmt) {
+        reportDatabaseError(statementError(notebookHandle(), QStringLiteral("Unable to read the topic's words")), caller);
         return false;
     }
+    const QByteArray topic = topicName.toUtf8();
+    sqlite3_bind_text(stmt, 1, topic.constData(), static_cast<int>(topic.size()), SQLITE_TRANSIENT);
     QVector<WordStruct> loaded;
-    const WordColumns columns(query.record());
-    while (query.next()) {
-        WordStruct word;
-        readWordColumns(query, columns, word);
-        loaded.append(std::move(word));
+    const WordRowColumns columns(stmt);
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        readWordRow(stmt, columns, loaded.emplace_back());
+    if (rc != SQLITE_DONE) {
+        const QSqlError error = statementError(notebookHandle(), QStringLiteral("Unable to read the topic's words"));
+        sqlite3_reset(stmt);
+        reportDatabaseError(error, caller);
+        return false;
     }
+    sqlite3_reset(stmt);
     if (loaded.isEmpty())
         return false;
     mp.words = std::move(loaded);
