@@ -4,9 +4,8 @@
 #include <QString>
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
-
+class QSocketNotifier;
 class QWidget;
 
 // One running copy per user and notebook file (by its resolved path, so two
@@ -14,6 +13,10 @@ class QWidget;
 // copy listens on a local socket; a second copy finds it, asks it to come to
 // the front and ends. A socket or lock file left behind by a copy that
 // crashed is cleared, an empty or unreadable lock file included.
+//
+// The socket is a plain Unix socket in the temporary folder, made with the
+// system's own calls: the program's first window need not wait for a
+// network library to load.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -23,6 +26,8 @@ public:
 
     // The socket name for this user and the run's notebook.
     static QString serverName();
+    // The socket file: serverName() in the temporary folder.
+    static QString socketPath();
     // The lock file held while this copy runs.
     static QString lockFilePath();
 
@@ -43,7 +48,11 @@ public:
     static void bringToFront(QWidget* window);
 
 private:
-    QLocalServer* m_server = nullptr;
+    void acceptCopies();
+    void readFrom(int connection, QSocketNotifier* notifier);
+
+    int m_socket = -1;
+    QSocketNotifier* m_listening = nullptr;
     // Held while this copy runs: the socket alone cannot tell two copies
     // starting at the same moment apart, since listening replaces a socket
     // file that is there. A lock left by a copy that crashed counts as free.

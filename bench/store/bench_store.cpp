@@ -150,6 +150,20 @@ std::vector<PlainWord> plainRead(sqlite3* db, const char* sql, const char* bound
     return rows;
 }
 
+// The word numbers of a query, as a game takes its list.
+std::vector<int> plainNumbers(sqlite3* db, const char* sql, const char* bound)
+{
+    std::vector<int> numbers;
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (bound)
+        sqlite3_bind_text(stmt, 1, bound, -1, SQLITE_STATIC);
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        numbers.push_back(sqlite3_column_int(stmt, 0));
+    sqlite3_finalize(stmt);
+    return numbers;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -198,8 +212,8 @@ int main(int argc, char* argv[])
                   nullptr, 5);
     });
 
-    // A game on every topic: the anchor reads every row once, in table order,
-    // as a game that shuffles its words needs them. The game words are kept
+    // A game on every topic: the game reads the word numbers only (each row
+    // is read when the game draws its word), and so does the anchor. The game words are kept
     // while the notebook is unchanged, so another connection changes it
     // before each timed read (outside the clock); the kept list comes after.
     sqlite3* writer = nullptr;
@@ -210,24 +224,14 @@ int main(int argc, char* argv[])
     compare(
         "loadGameWords_all",
         [] { loadGameWords(2); },
-        [&] {
-            plainRead(plain,
-                      "SELECT topic, name, speak, wordtype, wordnumber, meaning, example, userExample, hotlist, pict "
-                      "FROM Words",
-                      nullptr, 10);
-        },
+        [&] { plainNumbers(plain, "SELECT wordnumber FROM Words", nullptr); },
         changeNotebook);
     loadTopics();
     mp.currentTopic = 0;
     compare(
         "loadGameWords_topic1000",
         [] { loadGameWords(1); },
-        [&] {
-            plainRead(plain,
-                      "SELECT topic, name, speak, wordtype, wordnumber, meaning, example, userExample, hotlist, pict "
-                      "FROM Words WHERE topic = ?",
-                      bigTopic.constData(), 10);
-        },
+        [&] { plainNumbers(plain, "SELECT wordnumber FROM Words WHERE topic = ?", bigTopic.constData()); },
         changeNotebook);
     loadGameWords(2);
     print("loadGameWords_all_unchanged.median_ms", medianMs([] { loadGameWords(2); }));

@@ -29,9 +29,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QTimer>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -588,10 +590,15 @@ void TestApp::postedClickArrives()
 void TestApp::runningCopyIsAskedToComeForward()
 {
     TestProgramFolder folder(QString(), false);
-    SingleInstance running;
-    QVERIFY(!running.askRunningCopy()); // nobody there yet
-    QVERIFY(running.listen());
-    QSignalSpy forward(&running, &SingleInstance::activationRequested);
+    auto running = std::make_unique<SingleInstance>();
+    QVERIFY(!running->askRunningCopy()); // nobody there yet
+    QVERIFY(running->listen());
+    // Only this user may call the running copy forward.
+    const QFileInfo socket(SingleInstance::socketPath());
+    QVERIFY(socket.exists());
+    QCOMPARE(socket.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+             QFile::Permissions());
+    QSignalSpy forward(running.get(), &SingleInstance::activationRequested);
     SingleInstance second;
     QVERIFY(second.askRunningCopy());
     QTRY_COMPARE(forward.count(), 1);
@@ -605,6 +612,11 @@ void TestApp::runningCopyIsAskedToComeForward()
     SingleInstance third;
     QVERIFY(third.askRunningCopy());
     QTRY_COMPARE(forward.count(), 3);
+
+    // A copy that ends takes its socket file with it.
+    running.reset();
+    QVERIFY(!QFileInfo::exists(SingleInstance::socketPath()));
+    QVERIFY(!third.askRunningCopy());
 }
 
 void TestApp::secondCopyHandsOverAndEnds()
