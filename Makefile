@@ -27,6 +27,11 @@ bench: configure
 	@cmake --build $(BUILD) -j$(JOBS)
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && echo "== $$(basename $$b)" && "$$b"; done; true
 
+# Brings resources/translations/*.ts up to date with the texts in the sources
+# (new texts come in unfinished, for the translator to fill in).
+update-translations: configure
+	@cmake --build $(BUILD) --target update_translations
+
 screenshots: build
 	@bash scripts/screenshots $(BUILD)
 

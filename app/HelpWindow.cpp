@@ -107,7 +107,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Glossaroo Help"));
+    setWindowTitle(tr("Glossaroo Help"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     m_browser = new HelpBrowser(this);
@@ -146,8 +146,8 @@ void HelpWindow::open(const QString& path)
     if (QFileInfo::exists(path)) {
         m_browser->setSource(QUrl::fromLocalFile(path));
     } else {
-        m_browser->setHtml(QStringLiteral("<h2>Help is not available</h2><p>The help pages were not found in "
-                                          "<tt>%1</tt>.</p>")
+        m_browser->setHtml(tr("<h2>Help is not available</h2><p>The help pages were not found in "
+                              "<tt>%1</tt>.</p>")
                                .arg(QFileInfo(path).absolutePath().toHtmlEscaped()));
     }
 }

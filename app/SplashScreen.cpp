@@ -87,14 +87,14 @@ SplashScreen::SplashScreen(QWidget* parent)
     titleColours.setColor(QPalette::WindowText, titleColour);
     product->setPalette(titleColours);
     auto* version = makeLabel(frame, "lblVersion", versionCaption());
-    auto* platform = makeLabel(frame, "lblPlatform", QStringLiteral("for Linux desktops"));
-    auto* click = makeLabel(frame, "Label1", QStringLiteral("Click to continue..."));
+    auto* platform = makeLabel(frame, "lblPlatform", tr("for Linux desktops"));
+    auto* click = makeLabel(frame, "Label1", tr("Click to continue..."));
     QPalette clickColours = click->palette();
     clickColours.setColor(QPalette::WindowText, titleColour);
     click->setPalette(clickColours);
     auto* warning = makeLabel(frame, "lblWarning",
-                              QStringLiteral("Warning: your notebook lives in the Db folder\n"
-                                             "beside the program. Keep a copy of it somewhere safe."));
+                              tr("Warning: your notebook lives in the Db folder\n"
+                                 "beside the program. Keep a copy of it somewhere safe."));
     auto* company = makeLabel(frame, "lblCompany", QStringLiteral("Tarnwick Learning"));
     auto* copyright = makeLabel(frame, "lblCopyright", QStringLiteral("\u00A9 2026"));
 
@@ -124,15 +124,15 @@ SplashScreen::SplashScreen(QWidget* parent)
 
     m_trayMenu = new QMenu(QStringLiteral("trayMenu"), this);
     m_trayMenu->setObjectName(QStringLiteral("trayMenu"));
-    menuAddWordWizard = m_trayMenu->addAction(QStringLiteral("Add Word Wizard"));
+    menuAddWordWizard = m_trayMenu->addAction(tr("Add Word Wizard"));
     menuAddWordWizard->setObjectName(QStringLiteral("menuAddWordWizard"));
-    menuGlossarooWindow = m_trayMenu->addAction(QStringLiteral("Vocabulary Notebook"));
+    menuGlossarooWindow = m_trayMenu->addAction(tr("Vocabulary Notebook"));
     menuGlossarooWindow->setObjectName(QStringLiteral("menuGlossarooWindow"));
-    menuPipHelp = m_trayMenu->addAction(QStringLiteral("Glossaroo Help"));
+    menuPipHelp = m_trayMenu->addAction(tr("Glossaroo Help"));
     menuPipHelp->setObjectName(QStringLiteral("menuPipHelp"));
-    menuAboutGlossaroo = m_trayMenu->addAction(QStringLiteral("About Glossaroo for Teachers"));
+    menuAboutGlossaroo = m_trayMenu->addAction(tr("About Glossaroo for Teachers"));
     menuAboutGlossaroo->setObjectName(QStringLiteral("menuAboutGlossaroo"));
-    menuExit = m_trayMenu->addAction(QStringLiteral("Exit"));
+    menuExit = m_trayMenu->addAction(tr("Exit"));
     menuExit->setObjectName(QStringLiteral("menuExit"));
 
     connect(menuAddWordWizard, &QAction::triggered, this, &SplashScreen::showWizardRequested);
@@ -150,7 +150,7 @@ SplashScreen::SplashScreen(QWidget* parent)
 
 QString SplashScreen::versionCaption()
 {
-    return QStringLiteral("Version ") + QStringLiteral(GLOSSAROO_VERSION);
+    return tr("Version %1").arg(QStringLiteral(GLOSSAROO_VERSION));
 }
 
 void SplashScreen::dismiss()

@@ -62,10 +62,10 @@ bool offerRestore()
         return false;
     }
     const QString question = details
-        + QStringLiteral("\n\nA backup of your notebook made on %1 holds %2 words. Restore it now? The damaged "
-                         "notebook is kept beside it, renamed.")
-              .arg(QLocale().toString(good->made, QLocale::LongFormat))
-              .arg(good->wordCount);
+        + QStringLiteral("\n\n")
+        + QCoreApplication::translate("Startup", "A backup of your notebook made on %1 holds %2 words. Restore it "
+                                                 "now? The damaged notebook is kept beside it, renamed.")
+              .arg(QLocale().toString(good->made, QLocale::LongFormat), QString::number(good->wordCount));
     if (showMessage(question, PromptIcon::Warning, PromptButtons::YesNo) != PromptAnswer::Yes)
         return false;
     QString error;
@@ -119,8 +119,9 @@ StartResult startProgram(SplashScreen*& splash)
         return StartResult::DatabaseFailed;
 
     if (notebookIsReadOnly()) {
-        showMessage(QStringLiteral("Your notebook %1 can only be read: the file or its folder is read-only. You "
-                                   "can look at your words and play the games, but changes cannot be saved.")
+        showMessage(QCoreApplication::translate("Startup", "Your notebook %1 can only be read: the file or its "
+                                                           "folder is read-only. You can look at your words and "
+                                                           "play the games, but changes cannot be saved.")
                         .arg(native(databasePath())),
                     PromptIcon::Information, PromptButtons::Ok);
     } else {
@@ -133,8 +134,9 @@ StartResult startProgram(SplashScreen*& splash)
     if (!notebookIsReadOnly()) {
         startDailyBackup(qApp, [](const BackupResult& backup) {
             if (!backup.ok)
-                showMessage(QStringLiteral("Today's backup of your notebook could not be made. Your notebook itself "
-                                           "is unchanged.\n\n")
+                showMessage(QCoreApplication::translate("Startup", "Today's backup of your notebook could not be "
+                                                                   "made. Your notebook itself is unchanged.")
+                                + QStringLiteral("\n\n")
                                 + backup.error,
                             PromptIcon::Warning, PromptButtons::Ok);
         });

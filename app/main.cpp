@@ -9,6 +9,7 @@
 #include "app/core/Ipa.h"
 #include "app/core/ProgramFolder.h"
 #include "app/core/SpeechService.h"
+#include "app/core/Translations.h"
 #include "notebook/Notebook.h"
 #include "store/NotebookBackup.h"
 
@@ -47,6 +48,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(applicationTitle);
     QApplication::setApplicationVersion(QStringLiteral(GLOSSAROO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("glossaroo-rado"));
+    installTranslations();
 
     SingleInstance instance;
     if (instance.askRunningCopy())

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -24,13 +25,13 @@ constexpr int timeLargeStep = 5;
 } // namespace
 
 FillBlankOptionsFrame::FillBlankOptionsFrame(QWidget* parent)
-    : QGroupBox(QStringLiteral("FillBlank Options "), parent)
+    : QGroupBox(tr("FillBlank Options "), parent)
 {
     setObjectName(QStringLiteral("FillBlankFrame"));
 
-    chkTimeDefault = named(new QCheckBox(QStringLiteral("Timed Game"), this), "chkTimeDefault");
+    chkTimeDefault = named(new QCheckBox(tr("Timed Game"), this), "chkTimeDefault");
     TimeFrame = named(new QFrame(this), "TimeFrame");
-    TimeLabel = makeLabel(QStringLiteral("Time in Seconds:"), TimeFrame, "TimeLabel");
+    TimeLabel = makeLabel(tr("Time in Seconds:"), TimeFrame, "TimeLabel");
     TimerSlider = named(new QSlider(Qt::Horizontal, TimeFrame), "TimerSlider");
     TimerSlider->setRange(shortestTime, longestTime);
     TimerSlider->setSingleStep(1);
@@ -47,23 +48,26 @@ FillBlankOptionsFrame::FillBlankOptionsFrame(QWidget* parent)
     timeLayout->addWidget(TimeValueLabel);
     timeLayout->addStretch();
 
-    auto* heading = makeLabel(QStringLiteral("Current Score"), this);
+    auto* heading = makeLabel(tr("Current Score"), this);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
-    auto* caption = makeLabel(QStringLiteral("Won        Lost"), this);
+    // Each count sits under its caption, however long the caption is in the
+    // learner's language.
+    auto* wonCaption = makeLabel(tr("Won"), this);
+    auto* lostCaption = makeLabel(tr("Lost"), this);
     WonLabel = makeLabel(QString(), this, "WonLabel");
     LostLabel = makeLabel(QString(), this, "LostLabel");
-    ResetWonLost = named(new QPushButton(QStringLiteral("Reset"), this), "ResetWonLost");
-    auto* scores = new QHBoxLayout;
-    scores->addWidget(WonLabel);
-    scores->addSpacing(caption->fontMetrics().horizontalAdvance(QStringLiteral("Won      ")) -
-                       WonLabel->fontMetrics().horizontalAdvance(QStringLiteral("0")));
-    scores->addWidget(LostLabel);
-    scores->addStretch();
+    ResetWonLost = named(new QPushButton(tr("Reset"), this), "ResetWonLost");
+    auto* scores = new QGridLayout;
+    scores->setHorizontalSpacing(24);
+    scores->addWidget(wonCaption, 0, 0);
+    scores->addWidget(lostCaption, 0, 1);
+    scores->addWidget(WonLabel, 1, 0);
+    scores->addWidget(LostLabel, 1, 1);
+    scores->setColumnStretch(2, 1);
     auto* score = new QVBoxLayout;
     score->addWidget(heading);
-    score->addWidget(caption);
     score->addLayout(scores);
     score->addWidget(ResetWonLost, 0, Qt::AlignLeft);
 

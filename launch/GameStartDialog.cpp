@@ -18,13 +18,13 @@ GameStartDialog::GameStartDialog(QWidget* parent)
     setObjectName(QStringLiteral("GameStartDialog"));
     setModal(true);
 
-    Label1 = new QLabel(QStringLiteral("Use Words From:"), this);
+    Label1 = new QLabel(tr("Use Words From:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
 
     useWordsFromGroup = new QButtonGroup(this);
-    const QString captions[4] = {QStringLiteral("Hotlist"), QStringLiteral("Current Topic"),
-                                 QStringLiteral("Let Pip choose from all Topics"),
-                                 QStringLiteral("Words due for review")};
+    const QString captions[4] = {tr("Hotlist"), tr("Current Topic"),
+                                 tr("Let Pip choose from all Topics"),
+                                 tr("Words due for review")};
     auto* options = new QVBoxLayout;
     options->setContentsMargins(16, 0, 0, 0);
     for (int i = 0; i < 4; ++i) {
@@ -34,12 +34,12 @@ GameStartDialog::GameStartDialog(QWidget* parent)
         options->addWidget(UseWordsFrom[i]);
     }
 
-    OKButton = new QPushButton(QStringLiteral("Play"), this);
+    OKButton = new QPushButton(tr("Play"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
-    GameOptionsButton = new QPushButton(QStringLiteral("More Game Options..."), this);
+    GameOptionsButton = new QPushButton(tr("More Game Options..."), this);
     GameOptionsButton->setObjectName(QStringLiteral("GameOptionsButton"));
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton = new QPushButton(tr("Cancel"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
 
     auto* buttons = new QHBoxLayout;
@@ -64,7 +64,7 @@ GameStartDialog::GameStartDialog(QWidget* parent)
 void GameStartDialog::Form_Load()
 {
     const QString game = mainProgram().defaultGame;
-    setWindowTitle(QStringLiteral("Glossaroo ") + game + QStringLiteral(" Game Options..."));
+    setWindowTitle(tr("Glossaroo %1 Game Options...").arg(game));
     setWindowIcon(gameIcon(game));
 
     // Read in this order; selecting one clears the others, so the last set

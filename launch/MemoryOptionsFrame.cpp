@@ -32,12 +32,12 @@ struct ColourButtonInfo
     const Setting* setting;
 };
 constexpr ColourButtonInfo colourButtons[] = {
-    {0, "Hidden Tile Face", &setting::hiddenTileFace},
-    {1, "Revealed Tile Face", &setting::revealedTileFace},
-    {2, "Bad Match Tile Face", &setting::badMatchTileFace},
-    {3, "Correct Match Tile Face", &setting::correctMatchTileFace},
-    {5, "Tile Highlight", &setting::tileHighlight},
-    {6, "Text Color", &setting::tileText},
+    {0, QT_TRANSLATE_NOOP("MemoryOptionsFrame", "Hidden Tile Face"), &setting::hiddenTileFace},
+    {1, QT_TRANSLATE_NOOP("MemoryOptionsFrame", "Revealed Tile Face"), &setting::revealedTileFace},
+    {2, QT_TRANSLATE_NOOP("MemoryOptionsFrame", "Bad Match Tile Face"), &setting::badMatchTileFace},
+    {3, QT_TRANSLATE_NOOP("MemoryOptionsFrame", "Correct Match Tile Face"), &setting::correctMatchTileFace},
+    {5, QT_TRANSLATE_NOOP("MemoryOptionsFrame", "Tile Highlight"), &setting::tileHighlight},
+    {6, QT_TRANSLATE_NOOP("MemoryOptionsFrame", "Text Color"), &setting::tileText},
 };
 constexpr int lastFaceButton = 3;
 constexpr int highlightButton = 5;
@@ -52,12 +52,12 @@ constexpr int sampleDesignText = 0x000000;
 } // namespace
 
 MemoryOptionsFrame::MemoryOptionsFrame(QWidget* parent)
-    : QGroupBox(QStringLiteral(" Memory Options "), parent)
+    : QGroupBox(tr(" Memory Options "), parent)
 {
     setObjectName(QStringLiteral("MemoryFrame"));
 
     matchType = named(new QComboBox(this), "matchType");
-    auto* matchLabel = makeLabel(QStringLiteral("What To Match:"), this);
+    auto* matchLabel = makeLabel(tr("What To Match:"), this);
     matchLabel->setBuddy(matchType);
 
     auto* colours = new QGridLayout;
@@ -67,25 +67,25 @@ MemoryOptionsFrame::MemoryOptionsFrame(QWidget* parent)
         auto* button = new QPushButton(this);
         button->setObjectName(QStringLiteral("cmdColour%1").arg(info.index));
         button->setFixedSize(colourButtonSide, colourButtonSide);
-        button->setToolTip(QLatin1String(info.label));
+        button->setToolTip(tr(info.label));
         const int index = info.index;
         connect(button, &QPushButton::clicked, this, [this, index] { cmdColour_Click(index); });
         if (index <= lastFaceButton)
             button->installEventFilter(this);
         cmdColour[index] = button;
-        auto* label = makeLabel(QLatin1String(info.label), this);
+        auto* label = makeLabel(tr(info.label), this);
         colours->addWidget(button, row, 0);
         colours->addWidget(label, row, 1);
         ++row;
     }
-    chkMemoryBold = named(new QCheckBox(QStringLiteral("Bold Text"), this), "chkMemoryBold");
+    chkMemoryBold = named(new QCheckBox(tr("Bold Text"), this), "chkMemoryBold");
     connect(chkMemoryBold, &QCheckBox::clicked, this, &MemoryOptionsFrame::chkMemoryBold_Click);
 
     // The sample tile: the highlight outline around the face, the text on it.
     shpMemory = named(new QFrame(this), "shpMemory");
     shpMemory->setFixedSize(110, 80);
     lblCard = makeLabel(QString(), shpMemory, "lblCard");
-    lblMemory = makeLabel(QStringLiteral("Sample Word"), lblCard, "lblMemory");
+    lblMemory = makeLabel(tr("Sample Word"), lblCard, "lblMemory");
     lblMemory->setAlignment(Qt::AlignCenter);
     lblMemory->setWordWrap(true);
     auto* outline = new QVBoxLayout(shpMemory);
@@ -124,9 +124,9 @@ MemoryOptionsFrame::MemoryOptionsFrame(QWidget* parent)
 void MemoryOptionsFrame::fillMatchTypeList()
 {
     matchType->clear();
-    matchType->addItems({QStringLiteral("Words"), QStringLiteral("Words and Sounds"),
-                         QStringLiteral("Words and Meanings"), QStringLiteral("Words and Examples"),
-                         QStringLiteral("Words and Pictures")});
+    matchType->addItems({tr("Words"), tr("Words and Sounds"),
+                         tr("Words and Meanings"), tr("Words and Examples"),
+                         tr("Words and Pictures")});
 }
 
 void MemoryOptionsFrame::load()

@@ -30,17 +30,17 @@ public:
 } // namespace
 
 NotebookCareBox::NotebookCareBox(QWidget* parent)
-    : QGroupBox(QStringLiteral("Backups and Check"), parent)
+    : QGroupBox(tr("Backups and Check"), parent)
 {
     setObjectName(QStringLiteral("notebookCareFrame"));
     lastBackupLabel = new QLabel(this);
     lastBackupLabel->setObjectName(QStringLiteral("lastBackupLabel"));
     lastBackupLabel->setWordWrap(true);
-    backUpNowButton = new QPushButton(QStringLiteral("Back up now"), this);
+    backUpNowButton = new QPushButton(tr("Back up now"), this);
     backUpNowButton->setObjectName(QStringLiteral("backUpNowButton"));
-    restoreButton = new QPushButton(QStringLiteral("Restore..."), this);
+    restoreButton = new QPushButton(tr("Restore..."), this);
     restoreButton->setObjectName(QStringLiteral("restoreBackupButton"));
-    checkButton = new QPushButton(QStringLiteral("Check notebook"), this);
+    checkButton = new QPushButton(tr("Check notebook"), this);
     checkButton->setObjectName(QStringLiteral("checkNotebookButton"));
     connect(backUpNowButton, &QPushButton::clicked, this, &NotebookCareBox::backUpNow);
     connect(restoreButton, &QPushButton::clicked, this, &NotebookCareBox::restore);
@@ -62,8 +62,8 @@ void NotebookCareBox::refresh()
 {
     const QDateTime last = lastBackupTime();
     lastBackupLabel->setText(last.isValid()
-                                 ? QStringLiteral("Last backup: %1").arg(QLocale().toString(last, QLocale::LongFormat))
-                                 : QStringLiteral("Last backup: none yet"));
+                                 ? tr("Last backup: %1").arg(QLocale().toString(last, QLocale::LongFormat))
+                                 : tr("Last backup: none yet"));
     lastBackupLabel->setToolTip(QDir::toNativeSeparators(backupFolder()));
 }
 
@@ -76,10 +76,10 @@ void NotebookCareBox::backUpNow()
     }
     refresh();
     if (result.ok)
-        showMessage(QStringLiteral("Your notebook was backed up in %1.").arg(QDir::toNativeSeparators(result.folder)),
+        showMessage(tr("Your notebook was backed up in %1.").arg(QDir::toNativeSeparators(result.folder)),
                     PromptIcon::Information, PromptButtons::Ok, this);
     else
-        showMessage(QStringLiteral("Your notebook could not be backed up. It is unchanged.\n\n") + result.error,
+        showMessage(tr("Your notebook could not be backed up. It is unchanged.") + QStringLiteral("\n\n") + result.error,
                     PromptIcon::Warning, PromptButtons::Ok, this);
 }
 
@@ -87,7 +87,7 @@ void NotebookCareBox::restore()
 {
     const QList<BackupInfo> backups = listBackups();
     if (backups.isEmpty()) {
-        showMessage(QStringLiteral("There is no backup of your notebook yet."), PromptIcon::Information,
+        showMessage(tr("There is no backup of your notebook yet."), PromptIcon::Information,
                     PromptButtons::Ok, this);
         return;
     }
@@ -97,10 +97,9 @@ void NotebookCareBox::restore()
     const BackupInfo chosen = dialog.chosen();
     if (!chosen.usable())
         return;
-    if (showMessage(QStringLiteral("Replace your notebook with the backup of %1 (%2 words)?\n\nYour notebook as it is "
-                                   "now is backed up first.")
-                        .arg(QLocale().toString(chosen.made, QLocale::LongFormat))
-                        .arg(chosen.wordCount),
+    if (showMessage(tr("Replace your notebook with the backup of %1 (%2 words)?\n\nYour notebook as it is "
+                       "now is backed up first.")
+                        .arg(QLocale().toString(chosen.made, QLocale::LongFormat), QString::number(chosen.wordCount)),
                     PromptIcon::Question, PromptButtons::YesNo, this)
         != PromptAnswer::Yes)
         return;
@@ -123,7 +122,7 @@ void NotebookCareBox::restore()
     mp.topicsChanged = true;
     mp.notebookNeedsRefresh = true;
     Q_EMIT notebookReplaced();
-    showMessage(QStringLiteral("Your notebook was restored: it holds %1 words.").arg(chosen.wordCount)
+    showMessage(tr("Your notebook was restored: it holds %1 words.").arg(chosen.wordCount)
                     + (error.isEmpty() ? QString() : QStringLiteral("\n\n") + error),
                 PromptIcon::Information, PromptButtons::Ok, this);
 }

@@ -36,10 +36,10 @@ OptionsGamesTab::OptionsGamesTab(QWidget* parent)
 {
     setObjectName(QStringLiteral("gamesTab"));
 
-    auto* sourceLabel = makeLabel(QStringLiteral("Use Words From:"), this, "Label1");
+    auto* sourceLabel = makeLabel(tr("Use Words From:"), this, "Label1");
     useWordsFromGroup = new QButtonGroup(this);
-    const QString captions[4] = {QStringLiteral("Hotlist"), QStringLiteral("Current Topic"),
-                                 QStringLiteral("Random from all Topics"), QStringLiteral("Words due for review")};
+    const QString captions[4] = {tr("Hotlist"), tr("Current Topic"),
+                                 tr("Random from all Topics"), tr("Words due for review")};
     auto* sources = new QVBoxLayout;
     sources->addWidget(sourceLabel);
     for (int i = 0; i < 4; ++i) {
@@ -51,7 +51,7 @@ OptionsGamesTab::OptionsGamesTab(QWidget* parent)
         row->addWidget(UseWordsFrom[i]);
         sources->addLayout(row);
     }
-    ShowStartDialog = named(new QCheckBox(QStringLiteral("Show Game Statup Dialog"), this), "ShowStartDialog");
+    ShowStartDialog = named(new QCheckBox(tr("Show Game Statup Dialog"), this), "ShowStartDialog");
     auto* startColumn = new QVBoxLayout;
     startColumn->addWidget(ShowStartDialog);
     desiredRetention = named(new QSpinBox(this), "desiredRetention");
@@ -59,9 +59,9 @@ OptionsGamesTab::OptionsGamesTab(QWidget* parent)
                                static_cast<int>(setting::desiredRetention.high));
     desiredRetention->setSuffix(QStringLiteral(" %"));
     desiredRetention->setToolTip(
-        QStringLiteral("how sure you want to be that you still know a word when it comes back for review"));
+        tr("how sure you want to be that you still know a word when it comes back for review"));
     auto* retentionRow = new QHBoxLayout;
-    auto* retentionLabel = makeLabel(QStringLiteral("Desired retention:"), this, "desiredRetentionLabel");
+    auto* retentionLabel = makeLabel(tr("Desired retention:"), this, "desiredRetentionLabel");
     retentionLabel->setBuddy(desiredRetention);
     retentionRow->addWidget(retentionLabel);
     retentionRow->addWidget(desiredRetention);

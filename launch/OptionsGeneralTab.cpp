@@ -37,7 +37,7 @@ OptionsGeneralTab::OptionsGeneralTab(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("generalTab"));
-    openHelp = named(new QCheckBox(QStringLiteral("Open Pip Help at Startup"), this), "openHelp");
+    openHelp = named(new QCheckBox(tr("Open Pip Help at Startup"), this), "openHelp");
 
     m_column = new QVBoxLayout(this);
     m_column->addWidget(openHelp);
@@ -59,10 +59,10 @@ void OptionsGeneralTab::addGroup(QWidget* group)
 
 QGroupBox* OptionsGeneralTab::buildEditingGroup()
 {
-    auto* editing = named(new QGroupBox(QStringLiteral("Editing"), this), "editingFrame");
-    userHotlistAddBtn = named(new QCheckBox(QStringLiteral("Allow add or remove from hotlist"), editing),
+    auto* editing = named(new QGroupBox(tr("Editing"), this), "editingFrame");
+    userHotlistAddBtn = named(new QCheckBox(tr("Allow add or remove from hotlist"), editing),
                               "userHotlistAddBtn");
-    allowDelWordsTopicsBtn = named(new QCheckBox(QStringLiteral("Allow delete words and topics"), editing),
+    allowDelWordsTopicsBtn = named(new QCheckBox(tr("Allow delete words and topics"), editing),
                                    "allowDelWordsTopicsBtn");
     auto* layout = new QVBoxLayout(editing);
     layout->addWidget(userHotlistAddBtn);
@@ -73,10 +73,10 @@ QGroupBox* OptionsGeneralTab::buildEditingGroup()
 
 QGroupBox* OptionsGeneralTab::buildHotlistGroup()
 {
-    hotlistOptions = named(new QGroupBox(QStringLiteral("Hotlist"), this), "hotlistOptions");
-    limitHotlistBtn = named(new QCheckBox(QStringLiteral("Limit Hotlist Entries"), hotlistOptions),
+    hotlistOptions = named(new QGroupBox(tr("Hotlist"), this), "hotlistOptions");
+    limitHotlistBtn = named(new QCheckBox(tr("Limit Hotlist Entries"), hotlistOptions),
                             "limitHotlistBtn");
-    hotlistMaxLabel = makeLabel(QStringLiteral("Maximum words allowed"), hotlistOptions, "hotlistMaxLabel");
+    hotlistMaxLabel = makeLabel(tr("Maximum words allowed"), hotlistOptions, "hotlistMaxLabel");
     hotlistMaxBox = named(new QLineEdit(hotlistOptions), "hotlistMaxBox");
     hotlistMaxBox->setFixedWidth(hotlistMaxBox->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
     hotlistMaxBox->installEventFilter(this);
@@ -95,10 +95,10 @@ QGroupBox* OptionsGeneralTab::buildHotlistGroup()
 
 QGroupBox* OptionsGeneralTab::buildImportExportGroup()
 {
-    auto* importExport = named(new QGroupBox(QStringLiteral("Import - Export"), this), "importExportFrame");
-    importButton = named(new QPushButton(QStringLiteral("Import a Glossaroo Word Set..."), importExport),
+    auto* importExport = named(new QGroupBox(tr("Import - Export"), this), "importExportFrame");
+    importButton = named(new QPushButton(tr("Import a Glossaroo Word Set..."), importExport),
                          "importButton");
-    exportButton = named(new QPushButton(QStringLiteral("Export a Glossaroo Word Set..."), importExport),
+    exportButton = named(new QPushButton(tr("Export a Glossaroo Word Set..."), importExport),
                          "exportButton");
     auto* layout = new QVBoxLayout(importExport);
     layout->addWidget(importButton);
@@ -193,9 +193,10 @@ void OptionsGeneralTab::checkHotlistMax()
     // The limit as it is about to be applied: switching it on with a value
     // below the words already on the hotlist is what has to be caught.
     if (limitHotlistBtn->isChecked() && *value < mp.hotlistCount) {
-        prompts().message(window(), QStringLiteral("Value too small..."),
-                          QStringLiteral("You already have ") + QString::number(mp.hotlistCount) +
-                              QStringLiteral(" words in the hotlist\r\nyou cannot set this value for less than that"),
+        prompts().message(window(), tr("Value too small..."),
+                          tr("You already have %1 words in the hotlist\r\nyou cannot set this value for less than "
+                             "that")
+                              .arg(mp.hotlistCount),
                           PromptIcon::None, PromptButtons::Ok);
         hotlistMaxBox->setText(QString::number(mp.hotlistCount));
     }

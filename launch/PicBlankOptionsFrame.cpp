@@ -40,11 +40,11 @@ QImage readPicture(const QString& path)
 } // namespace
 
 PicBlankOptionsFrame::PicBlankOptionsFrame(QWidget* parent)
-    : QGroupBox(QStringLiteral("PicBlank Options "), parent)
+    : QGroupBox(tr("PicBlank Options "), parent)
 {
     setObjectName(QStringLiteral("PicBlankFrame"));
 
-    cmdOtherPic = named(new QPushButton(QStringLiteral("Choose Picture..."), this), "cmdOtherPic");
+    cmdOtherPic = named(new QPushButton(tr("Choose Picture..."), this), "cmdOtherPic");
     imagePicBlankHolder = makeLabel(QString(), this, "imagePicBlankHolder");
     imagePicBlankHolder->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     imagePicBlankHolder->setAlignment(Qt::AlignCenter);
@@ -53,8 +53,8 @@ PicBlankOptionsFrame::PicBlankOptionsFrame(QWidget* parent)
     m_preview = CoverSurface(QSize(previewArea, previewArea));
 
     cboPattern = named(new QComboBox(this), "cboPattern");
-    const QString patterns[] = {QStringLiteral("Dots"), QStringLiteral("Squares"), QStringLiteral("Circles"),
-                                QStringLiteral("Jigsaw")};
+    const QString patterns[] = {tr("Dots"), tr("Squares"), tr("Circles"),
+                                tr("Jigsaw")};
     const int patternData[] = {coverDots, coverSquares, coverCircles, coverJigsaw};
     for (int i = 0; i < 4; ++i)
         cboPattern->addItem(patterns[i], patternData[i]);
@@ -62,8 +62,8 @@ PicBlankOptionsFrame::PicBlankOptionsFrame(QWidget* parent)
     txtPatternColour->setReadOnly(true);
     txtPatternColour->setFocusPolicy(Qt::NoFocus);
     txtPatternColour->setFixedWidth(48);
-    cmdPatternColour = named(new QPushButton(QStringLiteral("Colour"), this), "cmdPatternColour");
-    cmdTestPattern = named(new QPushButton(QStringLiteral("Test Pattern"), this), "cmdTestPattern");
+    cmdPatternColour = named(new QPushButton(tr("Colour"), this), "cmdPatternColour");
+    cmdTestPattern = named(new QPushButton(tr("Test Pattern"), this), "cmdTestPattern");
 
     connect(cmdOtherPic, &QPushButton::clicked, this, &PicBlankOptionsFrame::cmdOtherPic_Click);
     connect(cmdPatternColour, &QPushButton::clicked, this, &PicBlankOptionsFrame::cmdPatternColour_Click);
@@ -152,8 +152,8 @@ void PicBlankOptionsFrame::repaintPreview()
 void PicBlankOptionsFrame::cmdOtherPic_Click()
 {
     for (;;) {
-        const QString path = prompts().openFile(window(), QStringLiteral("Choose a Picture"), QDir::currentPath(),
-                                                QStringLiteral("Images (*.bmp *.jpg *.jpeg *.gif *.png)"));
+        const QString path = prompts().openFile(window(), tr("Choose a Picture"), QDir::currentPath(),
+                                                tr("Images (*.bmp *.jpg *.jpeg *.gif *.png)"));
         if (path.isEmpty())
             return;
         const QImage picture = readPicture(path);
@@ -163,7 +163,7 @@ void PicBlankOptionsFrame::cmdOtherPic_Click()
             return;
         }
         const PromptAnswer again = showMessage(
-            QStringLiteral("There was as a problem loading that picture, probably an unsupported format. Pick another?"),
+            tr("There was as a problem loading that picture, probably an unsupported format. Pick another?"),
             PromptIcon::Question, PromptButtons::YesNo, window());
         if (again != PromptAnswer::Yes)
             return;

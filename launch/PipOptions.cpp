@@ -36,20 +36,20 @@ PipOptions::PipOptions(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("PipOptions"));
-    setWindowTitle(QStringLiteral("Glossaroo Options"));
+    setWindowTitle(tr("Glossaroo Options"));
     setModal(true);
 
     optionsTabs = named(new QTabWidget(this), "optionsTabs");
     generalTab = new OptionsGeneralTab;
     gamesTab = new OptionsGamesTab;
-    optionsTabs->addTab(buildAboutTab(), QStringLiteral("About"));
-    optionsTabs->addTab(generalTab, QStringLiteral("General"));
-    optionsTabs->addTab(gamesTab, QStringLiteral("Games"));
+    optionsTabs->addTab(buildAboutTab(), tr("About"));
+    optionsTabs->addTab(generalTab, tr("General"));
+    optionsTabs->addTab(gamesTab, tr("Games"));
 
-    cmdOK = named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
+    cmdOK = named(new QPushButton(tr("OK"), this), "cmdOK");
     cmdOK->setDefault(true);
-    cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
-    cmdApply = named(new QPushButton(QStringLiteral("Apply"), this), "cmdApply");
+    cmdCancel = named(new QPushButton(tr("Cancel"), this), "cmdCancel");
+    cmdApply = named(new QPushButton(tr("Apply"), this), "cmdApply");
     connect(cmdOK, &QPushButton::clicked, this, &PipOptions::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &PipOptions::cmdCancel_Click);
     connect(cmdApply, &QPushButton::clicked, this, &PipOptions::cmdApply_Click);
@@ -72,7 +72,7 @@ PipOptions::PipOptions(QWidget* parent)
     const QString caller = mainProgram().optionsCaller;
     if (caller != notebookCaller) {
         cmdApply->setEnabled(false);
-        cmdOK->setText(QStringLiteral("Play ") + caller);
+        cmdOK->setText(tr("Play %1").arg(caller));
         optionsTabs->setTabEnabled(aboutTabIndex, false);
         optionsTabs->setTabEnabled(generalTabIndex, false);
         optionsTabs->setTabEnabled(gamesTabIndex, true);
@@ -95,8 +95,8 @@ QWidget* PipOptions::buildAboutTab()
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.8);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    auto* version = makeLabel(QStringLiteral("Version ") + QStringLiteral(GLOSSAROO_VERSION), tab, "lblVersion");
-    auto* platform = makeLabel(QStringLiteral("for Linux desktops"), tab, "lblPlatform");
+    auto* version = makeLabel(tr("Version %1").arg(QStringLiteral(GLOSSAROO_VERSION)), tab, "lblVersion");
+    auto* platform = makeLabel(tr("for Linux desktops"), tab, "lblPlatform");
     auto* company = makeLabel(QStringLiteral("Tarnwick Learning"), tab, "lblCompany");
 
     auto* layout = new QVBoxLayout(tab);

@@ -14,9 +14,9 @@ RestoreBackupDialog::RestoreBackupDialog(const QList<BackupInfo>& backups, QWidg
     , m_backups(backups)
 {
     setObjectName(QStringLiteral("RestoreBackupDialog"));
-    setWindowTitle(QStringLiteral("Restore a Backup"));
-    auto* intro = new QLabel(QStringLiteral("Choose the backup to restore. Your notebook as it is now is backed up "
-                                            "first, so nothing is lost."),
+    setWindowTitle(tr("Restore a Backup"));
+    auto* intro = new QLabel(tr("Choose the backup to restore. Your notebook as it is now is backed up "
+                                "first, so nothing is lost."),
                              this);
     intro->setWordWrap(true);
     backupList = new QListWidget(this);
@@ -27,11 +27,11 @@ RestoreBackupDialog::RestoreBackupDialog(const QList<BackupInfo>& backups, QWidg
         if (!backup.usable())
             item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
     }
-    restoreButton = new QPushButton(QStringLiteral("Restore"), this);
+    restoreButton = new QPushButton(tr("Restore"), this);
     restoreButton->setObjectName(QStringLiteral("restoreButton"));
     restoreButton->setEnabled(false);
     restoreButton->setDefault(true);
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     connect(backupList, &QListWidget::currentRowChanged, this, [this](int row) {
         restoreButton->setEnabled(row >= 0 && row < m_backups.size() && m_backups[row].usable());
@@ -63,6 +63,6 @@ QString RestoreBackupDialog::describe(const BackupInfo& backup)
 {
     const QString when = QLocale().toString(backup.made, QLocale::LongFormat);
     if (!backup.usable())
-        return QStringLiteral("%1 (cannot be read)").arg(when);
-    return QStringLiteral("%1 - %2 words").arg(when).arg(backup.wordCount);
+        return tr("%1 (cannot be read)").arg(when);
+    return tr("%1 - %2 words").arg(when, QString::number(backup.wordCount));
 }

@@ -15,7 +15,7 @@
 const QString SpeechOptions::sampleText = QStringLiteral("Hello! This is how your words will sound.");
 
 SpeechOptions::SpeechOptions(QWidget* parent)
-    : QGroupBox(QStringLiteral("Speech"), parent)
+    : QGroupBox(tr("Speech"), parent)
 {
     setObjectName(QStringLiteral("speechOptions"));
     const SpeechSettings stored = SpeechSettings::load();
@@ -39,9 +39,9 @@ SpeechOptions::SpeechOptions(QWidget* parent)
     speechRate->setTickInterval(SpeechSettings::maxRate);
     speechRate->setValue(stored.rate);
 
-    speechTest = new QPushButton(QStringLiteral("Test"), this);
+    speechTest = new QPushButton(tr("Test"), this);
     speechTest->setObjectName(QStringLiteral("speechTest"));
-    speechTest->setToolTip(QStringLiteral("hear a sample with these choices"));
+    speechTest->setToolTip(tr("hear a sample with these choices"));
 
     speechEngine = new QLabel(this);
     speechEngine->setObjectName(QStringLiteral("speechEngine"));
@@ -49,15 +49,15 @@ SpeechOptions::SpeechOptions(QWidget* parent)
     speechEngine->setTextFormat(Qt::PlainText);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Accent:"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("Accent:"), this), 0, 0);
     grid->addWidget(speechAccent, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Voice:"), this), 1, 0);
+    grid->addWidget(new QLabel(tr("Voice:"), this), 1, 0);
     grid->addWidget(speechVoice, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Speaking rate:"), this), 2, 0);
+    grid->addWidget(new QLabel(tr("Speaking rate:"), this), 2, 0);
     auto* rateRow = new QHBoxLayout;
-    rateRow->addWidget(new QLabel(QStringLiteral("slow"), this));
+    rateRow->addWidget(new QLabel(tr("slow"), this));
     rateRow->addWidget(speechRate, 1);
-    rateRow->addWidget(new QLabel(QStringLiteral("fast"), this));
+    rateRow->addWidget(new QLabel(tr("fast"), this));
     grid->addLayout(rateRow, 2, 1);
     grid->addWidget(speechTest, 0, 2);
     grid->addWidget(speechEngine, 3, 0, 1, 3);
@@ -93,7 +93,7 @@ void SpeechOptions::fillVoices(const QString& keep)
         voices = voicesForAccent(service->status().englishVoices, chosen().accent);
     const QSignalBlocker quiet(speechVoice);
     speechVoice->clear();
-    speechVoice->addItem(QStringLiteral("(the first one found)"), QString());
+    speechVoice->addItem(tr("(the first one found)"), QString());
     bool kept = keep.isEmpty();
     for (const SpeechVoice& voice : voices) {
         speechVoice->addItem(QStringLiteral("%1 (%2)").arg(voice.name, QLocale::territoryToString(voice.locale.territory())),
@@ -109,7 +109,7 @@ void SpeechOptions::fillVoices(const QString& keep)
 void SpeechOptions::showStatus()
 {
     SpeechService* service = SpeechService::desktop();
-    speechEngine->setText(service ? service->statusText() : QStringLiteral("Speech is switched off for this run."));
+    speechEngine->setText(service ? service->statusText() : tr("Speech is switched off for this run."));
 }
 
 void SpeechOptions::test()

@@ -24,13 +24,13 @@ constexpr int mostLetters = setting::mostLetters;
 } // namespace
 
 VoziZavevOptionsFrame::VoziZavevOptionsFrame(QWidget* parent)
-    : QGroupBox(QStringLiteral(" VoziZavev Options "), parent)
+    : QGroupBox(tr(" VoziZavev Options "), parent)
 {
     setObjectName(QStringLiteral("VoziZavevFrame"));
 
     displayWordsGroup = new QButtonGroup(this);
-    const QString captions[3] = {QStringLiteral("Match with Words"), QStringLiteral("Match with Meanings"),
-                                 QStringLiteral("Match with Examples")};
+    const QString captions[3] = {tr("Match with Words"), tr("Match with Meanings"),
+                                 tr("Match with Examples")};
     auto* left = new QVBoxLayout;
     for (int i = 0; i < 3; ++i) {
         optDisplayWords[i] = new QRadioButton(captions[i], this);
@@ -46,12 +46,12 @@ VoziZavevOptionsFrame::VoziZavevOptionsFrame(QWidget* parent)
     txtMaxWords = named(new QLineEdit(this), "txtMaxWords");
     txtLettersAcross = named(new QLineEdit(this), "txtLettersAcross");
     txtLettersDown = named(new QLineEdit(this), "txtLettersDown");
-    chkTimed = named(new QCheckBox(QStringLiteral("Timed game"), this), "chkTimed");
+    chkTimed = named(new QCheckBox(tr("Timed game"), this), "chkTimed");
     auto* numbers = new QGridLayout;
     int row = 0;
-    for (auto [caption, box] : {std::pair{QStringLiteral("Maximum number of words to hide"), txtMaxWords},
-                                std::pair{QStringLiteral("Letters across"), txtLettersAcross},
-                                std::pair{QStringLiteral("Letters down"), txtLettersDown}}) {
+    for (auto [caption, box] : {std::pair{tr("Maximum number of words to hide"), txtMaxWords},
+                                std::pair{tr("Letters across"), txtLettersAcross},
+                                std::pair{tr("Letters down"), txtLettersDown}}) {
         boxWidth(box);
         auto* label = new QLabel(caption, this);
         label->setBuddy(box);
@@ -72,7 +72,7 @@ VoziZavevOptionsFrame::VoziZavevOptionsFrame(QWidget* parent)
     auto* compass = new QGridLayout;
     buildCompass(compass);
     auto* right = new QVBoxLayout;
-    auto* compassLabel = makeLabel(QStringLiteral("Select the directions words may go"), this);
+    auto* compassLabel = makeLabel(tr("Select the directions words may go"), this);
     compassLabel->setWordWrap(true);
     right->addWidget(compassLabel);
     auto* compassRow = new QHBoxLayout;
@@ -104,19 +104,19 @@ void VoziZavevOptionsFrame::buildCompass(QGridLayout* compass)
     chkDownRight = box("chkDownRight");
     auto* centre = new QLabel(QStringLiteral("\u2022"), this);
     centre->setAlignment(Qt::AlignCenter);
-    compass->addWidget(makeLabel(QStringLiteral("Up"), this), 0, 2, Qt::AlignCenter);
+    compass->addWidget(makeLabel(tr("Up"), this), 0, 2, Qt::AlignCenter);
     compass->addWidget(chkUpLeft, 1, 1, Qt::AlignCenter);
     compass->addWidget(chkUp, 1, 2, Qt::AlignCenter);
     compass->addWidget(chkUpRight, 1, 3, Qt::AlignCenter);
-    compass->addWidget(makeLabel(QStringLiteral("Left"), this), 2, 0, Qt::AlignRight | Qt::AlignVCenter);
+    compass->addWidget(makeLabel(tr("Left"), this), 2, 0, Qt::AlignRight | Qt::AlignVCenter);
     compass->addWidget(chkLeft, 2, 1, Qt::AlignCenter);
     compass->addWidget(centre, 2, 2, Qt::AlignCenter);
     compass->addWidget(chkRight, 2, 3, Qt::AlignCenter);
-    compass->addWidget(makeLabel(QStringLiteral("Right"), this), 2, 4, Qt::AlignLeft | Qt::AlignVCenter);
+    compass->addWidget(makeLabel(tr("Right"), this), 2, 4, Qt::AlignLeft | Qt::AlignVCenter);
     compass->addWidget(chkDownLeft, 3, 1, Qt::AlignCenter);
     compass->addWidget(chkDown, 3, 2, Qt::AlignCenter);
     compass->addWidget(chkDownRight, 3, 3, Qt::AlignCenter);
-    compass->addWidget(makeLabel(QStringLiteral("Down"), this), 4, 2, Qt::AlignCenter);
+    compass->addWidget(makeLabel(tr("Down"), this), 4, 2, Qt::AlignCenter);
 }
 
 std::array<std::pair<const Setting*, QCheckBox*>, 8> VoziZavevOptionsFrame::directionBoxes() const

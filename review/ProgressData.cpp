@@ -7,6 +7,7 @@
 #include "store/HotlistManager.h"
 #include "store/ReviewTables.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMap>
 #include <QSet>
@@ -16,7 +17,10 @@
 namespace {
 
 const QString placeholderName = QStringLiteral("newword");
-const QString hotlistFullText = QStringLiteral("The hotlist is full. Take a word off it first.");
+QString hotlistFullText()
+{
+    return QCoreApplication::translate("ProgressData", "The hotlist is full. Take a word off it first.");
+}
 
 qint64 localMidnight(const QDate& date)
 {
@@ -143,7 +147,7 @@ ProgressData loadProgress()
 bool putWordOnHotlist(int wordNumber)
 {
     if (hotlistIsFull()) {
-        showMessage(hotlistFullText, PromptIcon::Information);
+        showMessage(hotlistFullText(), PromptIcon::Information);
         return false;
     }
     QSqlQuery query = prepareQuery(QStringLiteral("UPDATE Words SET hotlist = 1 WHERE wordnumber = ?"));

@@ -2,12 +2,14 @@
 
 #include "app/core/MainProgram.h"
 #include "app/core/Prompts.h"
+#include "app/core/Translations.h"
 #include "store/ReviewClock.h"
 #include "review/ReviewSettings.h"
 #include "store/AccessADO.h"
 #include "store/ReviewTables.h"
 #include "store/utility.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QLocale>
@@ -16,9 +18,13 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-const QString resultsNotSavedText = QStringLiteral(
-    "Your game results cannot be saved: the notebook cannot be written to (it may be read-only or the disk may "
-    "be full). You can go on playing; your words and the results saved so far are unchanged.");
+QString resultsNotSavedText()
+{
+    return QCoreApplication::translate("ReviewRecord",
+                                       "Your game results cannot be saved: the notebook cannot be written to (it "
+                                       "may be read-only or the disk may be full). You can go on playing; your "
+                                       "words and the results saved so far are unchanged.");
+}
 
 namespace {
 
@@ -29,7 +35,7 @@ void warnResultsNotSaved()
     if (warningShown)
         return;
     warningShown = true;
-    showMessage(resultsNotSavedText, PromptIcon::Warning);
+    showMessage(resultsNotSavedText(), PromptIcon::Warning);
 }
 
 std::optional<MemoryState> stateFromRow(const QSqlQuery& query, int first)
@@ -209,17 +215,17 @@ WordPractice readWordPractice(int wordNumber)
 QString wordPracticeText(const WordPractice& practice)
 {
     if (!practice.lastPractice)
-        return QStringLiteral("Not practised in a game yet");
+        return QCoreApplication::translate("ReviewRecord", "Not practised in a game yet");
     const auto date = [](qint64 seconds) {
-        return QLocale(QLocale::English).toString(QDateTime::fromSecsSinceEpoch(seconds).date(), QStringLiteral("d MMM yyyy"));
+        return interfaceLocale().toString(QDateTime::fromSecsSinceEpoch(seconds).date(), QStringLiteral("d MMM yyyy"));
     };
-    QString text = QStringLiteral("Last practice: %1   Right: %2   Wrong: %3")
-                       .arg(date(*practice.lastPractice))
-                       .arg(practice.right)
-                       .arg(practice.wrong);
+    QString text = QCoreApplication::translate("ReviewRecord", "Last practice: %1   Right: %2   Wrong: %3")
+                       .arg(date(*practice.lastPractice), QString::number(practice.right),
+                            QString::number(practice.wrong));
     if (practice.nextReview) {
         const bool dueNow = *practice.nextReview <= reviewClock().now();
-        text += QStringLiteral("   Next review: ") + (dueNow ? QStringLiteral("now") : date(*practice.nextReview));
+        text += QCoreApplication::translate("ReviewRecord", "   Next review: %1")
+                    .arg(dueNow ? QCoreApplication::translate("ReviewRecord", "now") : date(*practice.nextReview));
     }
     return text;
 }

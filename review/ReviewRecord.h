@@ -16,7 +16,7 @@
 // most the round in play.
 
 // The text shown once per run when results cannot be written.
-extern const QString resultsNotSavedText;
+QString resultsNotSavedText();
 
 // The memory state of a word; a word with no record, or a record that no
 // rating can have produced, reads as new.
@@ -25,7 +25,7 @@ MemoryState readMemoryState(int wordNumber);
 // Rates the word from what the game reports and writes the new state with its
 // log line. A word that was not tested is left alone (true). When the
 // notebook cannot be written the game goes on: the first failure of the run
-// shows resultsNotSavedText, the rest are silent; false then.
+// shows resultsNotSavedText(), the rest are silent; false then.
 bool recordOutcome(int wordNumber, RatedOutcome outcome);
 // The same with a rating given directly (benchmarks, tests).
 bool recordRating(int wordNumber, Rating rating, GameKind game);

@@ -2,11 +2,13 @@
 
 #include "app/core/Prompts.h"
 
+#include <QCoreApplication>
+
 QString fatalErrorText(const QString& description, long number, const QString& stepLabel)
 {
-    return QStringLiteral("A serious error has been encountered:\n") + description + QStringLiteral(" - ")
-        + QString::number(number) + QStringLiteral(" at line ") + stepLabel
-        + QStringLiteral("\nPlease report this message ") + supportAddress + QStringLiteral(" ASAP!");
+    return QCoreApplication::translate("FatalError", "A serious error has been encountered:\n%1 - %2 at line %3\n"
+                                                     "Please report this message %4 ASAP!")
+        .arg(description, QString::number(number), stepLabel, supportAddress);
 }
 
 void reportFatalError(const QString& description, long number, const QString& stepLabel)

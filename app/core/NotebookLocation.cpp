@@ -35,12 +35,12 @@ NotebookLocation::NotebookLocation(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("notebookLocation"));
-    auto* caption = new QLabel(QStringLiteral("Your words are kept in:"), this);
+    auto* caption = new QLabel(tr("Your words are kept in:"), this);
     pathLabel = new QLabel(QDir::toNativeSeparators(notebookPath()), this);
     pathLabel->setObjectName(QStringLiteral("lblNotebookPath"));
     pathLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     pathLabel->setWordWrap(true);
-    openFolderButton = new QPushButton(QStringLiteral("Open Folder"), this);
+    openFolderButton = new QPushButton(tr("Open Folder"), this);
     openFolderButton->setObjectName(QStringLiteral("openNotebookFolderButton"));
     connect(openFolderButton, &QPushButton::clicked, this,
             [] { openFolder(QFileInfo(notebookPath()).absolutePath()); });

@@ -1,5 +1,6 @@
 #include "app/core/QtSpeechBackend.h"
 
+#include <QCoreApplication>
 #include <QVoice>
 
 #include <algorithm>
@@ -27,7 +28,7 @@ class MissingBackend : public SpeechBackend
 public:
     explicit MissingBackend(QString engine) : m_engine(std::move(engine)) {}
     QString engineName() const override { return titleOf(m_engine); }
-    QString problem() const override { return QStringLiteral("not installed"); }
+    QString problem() const override { return QCoreApplication::translate("SpeechWorker", "not installed"); }
     QList<SpeechVoice> voices() override { return {}; }
     void setLocale(const QLocale&) override {}
     bool setVoice(const SpeechVoice&) override { return false; }
@@ -72,7 +73,7 @@ QString QtSpeechBackend::problem() const
     // Flite reports a missing sound device while still calling itself ready.
     if (m_tts->state() == QTextToSpeech::Error || m_tts->errorReason() != QTextToSpeech::ErrorReason::NoError) {
         const QString reason = m_tts->errorString();
-        return reason.isEmpty() ? QStringLiteral("it does not work") : reason;
+        return reason.isEmpty() ? QCoreApplication::translate("SpeechWorker", "it does not work") : reason;
     }
     return QString();
 }

@@ -120,10 +120,10 @@ void SpeechService::engineSilent(SpeechThread* thread, int index)
 {
     if (thread != m_thread)
         return;
-    m_problems.append(QStringLiteral("%1: did not answer within %2 seconds")
+    m_problems.append(tr("%1: did not answer within %2 seconds")
                           .arg(m_engines.at(index) == QLatin1String("speechd") ? QStringLiteral("speech-dispatcher")
-                                                                                : m_engines.at(index))
-                          .arg(m_startTimeoutMs / 1000.0));
+                                                                                : m_engines.at(index),
+                               QString::number(m_startTimeoutMs / 1000.0)));
     thread->disconnect(this);
     thread->abandon();
     m_thread = nullptr;
@@ -168,13 +168,14 @@ void SpeechService::tellOnce()
 
 QString SpeechService::noticeText() const
 {
-    QString text = QStringLiteral("No English voice can speak on this computer, so words cannot be heard.");
+    QString text = tr("No English voice can speak on this computer, so words cannot be heard.");
     if (!m_problems.isEmpty())
         text += QStringLiteral("\r\n\r\n") + m_problems.join(QStringLiteral("\r\n"));
-    text += QStringLiteral("\r\n\r\nTo hear words, install the packages speech-dispatcher, "
-                           "speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin "
-                           "(or qt6-speech-flite-plugin), make sure the sound works, "
-                           "and start Glossaroo Rado again.");
+    text += QStringLiteral("\r\n\r\n")
+        + tr("To hear words, install the packages speech-dispatcher, "
+             "speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin "
+             "(or qt6-speech-flite-plugin), make sure the sound works, "
+             "and start Glossaroo Rado again.");
     return text;
 }
 
@@ -210,16 +211,16 @@ QString SpeechService::statusText() const
     switch (m_state) {
     case State::NotStarted:
     case State::Starting:
-        return QStringLiteral("Looking for a voice...");
+        return tr("Looking for a voice...");
     case State::Unavailable:
-        return QStringLiteral("No voice can speak (%1)").arg(m_status.problem);
+        return tr("No voice can speak (%1)").arg(m_status.problem);
     case State::Ready:
         break;
     }
-    const QString where = m_status.voice.locale.territory() == QLocale::UnitedStates ? QStringLiteral("American English")
-                          : m_status.voice.locale.territory() == QLocale::UnitedKingdom ? QStringLiteral("British English")
-                                                                                        : QStringLiteral("English");
-    return QStringLiteral("Speaking with %1, voice \"%2\" (%3)").arg(m_status.engine, m_status.voice.name, where);
+    const QString where = m_status.voice.locale.territory() == QLocale::UnitedStates ? tr("American English")
+                          : m_status.voice.locale.territory() == QLocale::UnitedKingdom ? tr("British English")
+                                                                                        : tr("English");
+    return tr("Speaking with %1, voice \"%2\" (%3)").arg(m_status.engine, m_status.voice.name, where);
 }
 
 SpeechService* SpeechService::desktop()

@@ -2,6 +2,8 @@
 
 #include "app/core/iniFileAccess.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct Cached
@@ -40,11 +42,11 @@ Accent accentFromKey(const QString& key)
 QString accentTitle(Accent accent)
 {
     switch (accent) {
-    case Accent::American: return QStringLiteral("American English");
-    case Accent::Any: return QStringLiteral("Any English voice");
+    case Accent::American: return QCoreApplication::translate("SpeechSettings", "American English");
+    case Accent::Any: return QCoreApplication::translate("SpeechSettings", "Any English voice");
     case Accent::British: break;
     }
-    return QStringLiteral("British English");
+    return QCoreApplication::translate("SpeechSettings", "British English");
 }
 
 QLocale accentLocale(Accent accent)

@@ -1,5 +1,7 @@
 #include "app/core/SpeechWorker.h"
 
+#include <QCoreApplication>
+
 SpeechWorker::SpeechWorker(std::unique_ptr<SpeechBackend> backend)
     : m_backend(std::move(backend))
 {
@@ -28,7 +30,7 @@ SpeechStatus SpeechWorker::configure(const SpeechSettings& settings)
     }
     const std::optional<SpeechVoice> voice = chooseVoice(voices, settings);
     if (!voice) {
-        status.problem = QStringLiteral("it has no English voice");
+        status.problem = tr("it has no English voice");
         return status;
     }
     // Without a language of its own an engine takes the desktop's, and reads
@@ -86,7 +88,7 @@ void SpeechThread::run()
     if (!backend) {
         SpeechStatus missing;
         missing.engine = m_engine;
-        missing.problem = QStringLiteral("not installed");
+        missing.problem = tr("not installed");
         Q_EMIT opened(missing);
         return;
     }

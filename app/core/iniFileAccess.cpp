@@ -2,6 +2,7 @@
 
 #include "app/core/DataHome.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -262,8 +263,10 @@ QString settingsFileProblem()
     const IniFile ini(settingsFilePath());
     if (!ini.isForeign())
         return QString();
-    return QStringLiteral("Glossaroo Rado cannot read its settings file:\n%1\n\nIt is not UTF-8 text (perhaps an "
-                          "editor saved it as UTF-16). The file is kept as it is; until it is saved as UTF-8 or "
-                          "removed, the program uses its default settings and does not save your changes to them.")
+    return QCoreApplication::translate("IniFile",
+                                       "Glossaroo Rado cannot read its settings file:\n%1\n\nIt is not UTF-8 text "
+                                       "(perhaps an editor saved it as UTF-16). The file is kept as it is; until it "
+                                       "is saved as UTF-8 or removed, the program uses its default settings and "
+                                       "does not save your changes to them.")
         .arg(QDir::toNativeSeparators(settingsFilePath()));
 }

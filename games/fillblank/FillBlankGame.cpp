@@ -90,7 +90,7 @@ FillBlankGame::FillBlankGame(GameWordList gameWords, QWidget* parent)
     , round(std::move(gameWords))
 {
     setObjectName(QStringLiteral("FillBlankGame"));
-    setWindowTitle(QStringLiteral("FillBlank Game..."));
+    setWindowTitle(tr("FillBlank Game..."));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(windowSize);
     buildControls();
@@ -112,7 +112,7 @@ void FillBlankGame::buildControls()
     lblSent->setAlignment(Qt::AlignCenter);
     lblSent->setStyleSheet(QStringLiteral("color: rgb(28, 40, 72);"));
 
-    guessLabel = label(this, "guessLabel", QStringLiteral("Your guess"), guessLabelRect);
+    guessLabel = label(this, "guessLabel", tr("Your guess"), guessLabelRect);
     guessLabel->setStyleSheet(QStringLiteral("color: rgb(28, 40, 72);"));
     gamefonts::fit(guessLabel, 11, true, {guessLabel->text()});
 
@@ -123,12 +123,12 @@ void FillBlankGame::buildControls()
     gamefonts::fit(txtGuess, 15, false, {}, fieldFrame);
     guessLabel->setBuddy(txtGuess);
 
-    cmdTry = pictureButton(this, "cmdTry", QStringLiteral("Try"), QStringLiteral(":/games/fillblank/try.png"), tryRect);
-    cmdNewGame = pictureButton(this, "cmdNewGame", QStringLiteral("New game"),
+    cmdTry = pictureButton(this, "cmdTry", tr("Try"), QStringLiteral(":/games/fillblank/try.png"), tryRect);
+    cmdNewGame = pictureButton(this, "cmdNewGame", tr("New game"),
                                QStringLiteral(":/games/fillblank/newgame.png"), newGameRect);
-    cmdCancel = pictureButton(this, "cmdCancel", QStringLiteral("Quit"), QStringLiteral(":/games/fillblank/quit.png"),
+    cmdCancel = pictureButton(this, "cmdCancel", tr("Quit"), QStringLiteral(":/games/fillblank/quit.png"),
                               quitRect);
-    chkTimed = pictureButton(this, "chkTimed", QStringLiteral("Timed"), QStringLiteral(":/games/fillblank/timed.png"),
+    chkTimed = pictureButton(this, "chkTimed", tr("Timed"), QStringLiteral(":/games/fillblank/timed.png"),
                              timedRect);
     chkTimed->setCheckable(true);
     for (QPushButton* button : {cmdTry, cmdNewGame, cmdCancel, chkTimed})
@@ -144,8 +144,8 @@ void FillBlankGame::buildControls()
     gamefonts::fit(lblTime, 16.5, true, {QStringLiteral("Untimed"), QStringLiteral("0:00")});
 
     const QString textStyle = QStringLiteral("color: rgb(28, 40, 72);");
-    auto* wonCaption = label(this, "wonCaption", QStringLiteral("Won"), wonCaptionRect);
-    auto* lostCaption = label(this, "lostCaption", QStringLiteral("Lost"), lostCaptionRect);
+    auto* wonCaption = label(this, "wonCaption", tr("Won"), wonCaptionRect);
+    auto* lostCaption = label(this, "lostCaption", tr("Lost"), lostCaptionRect);
     lblWon = label(this, "lblWon", QStringLiteral("0"), wonRect);
     lblLost = label(this, "lblLost", QStringLiteral("0"), lostRect);
     for (QLabel* l : {wonCaption, lostCaption}) {
@@ -283,8 +283,8 @@ void FillBlankGame::newRound()
 void FillBlankGame::closeForNoWords()
 {
     const QString text = round.words().isEmpty()
-        ? QStringLiteral("Sorry, you do not have any words to play the FillBlank game!")
-        : QStringLiteral("Sorry, none of your words appears in its own example, so there is no sentence to fill in!");
+        ? tr("Sorry, you do not have any words to play the FillBlank game!")
+        : tr("Sorry, none of your words appears in its own example, so there is no sentence to fill in!");
     closing = true;
     Timer1->stop();
     Timer2->stop();
@@ -308,7 +308,7 @@ void FillBlankGame::startGuessing()
         lblTime->setText(timeText(round.secondsLeft()));
         Timer1->start(scaledMs(tickMs));
     } else {
-        lblTime->setText(QStringLiteral("Untimed"));
+        lblTime->setText(tr("Untimed"));
         Timer1->stop();
     }
     lblTime->show();
@@ -346,22 +346,22 @@ void FillBlankGame::setStopLight(int step)
 {
     switch (step) {
     case 2:
-        setReady(QStringLiteral("Ready"), 255, 0, 0);
+        setReady(tr("Ready"), 255, 0, 0);
         setLamp(lampRed, 255, 0, 0);
         break;
     case 1:
-        setReady(QStringLiteral("Set"), 255, 255, 0);
+        setReady(tr("Set"), 255, 255, 0);
         setLamp(lampRed, 64, 0, 0);
         setLamp(lampYellow, 255, 255, 0);
         break;
     case 0:
-        setReady(QStringLiteral("Go!"), 0, 255, 0);
+        setReady(tr("Go!"), 0, 255, 0);
         setLamp(lampYellow, 64, 64, 0);
         setLamp(lampGreen, 0, 255, 0);
         break;
     case -1:
         showStopLight(false);
-        setReady(QStringLiteral("Ready"), 255, 0, 0);
+        setReady(tr("Ready"), 255, 0, 0);
         setLamp(lampRed, 255, 0, 0);
         setLamp(lampYellow, 64, 64, 0);
         setLamp(lampGreen, 0, 64, 0);
@@ -402,7 +402,7 @@ void FillBlankGame::Timer1_Timer()
     }
     Timer1->stop();
     reportOutcomes();
-    const PromptAnswer goOn = showMessage(QStringLiteral("You lose!\nContinue anyway?"), PromptIcon::None,
+    const PromptAnswer goOn = showMessage(tr("You lose!\nContinue anyway?"), PromptIcon::None,
                                           PromptButtons::YesNo, this);
     if (closing)
         return;
@@ -425,10 +425,10 @@ void FillBlankGame::cmdTry_Click()
     reportOutcomes();
     if (result != FillBlankRound::Try::Wrong) {
         if (result == FillBlankRound::Try::Late) {
-            showMessage(QStringLiteral("Took you long enough"), PromptIcon::None, PromptButtons::Ok, this);
+            showMessage(tr("Took you long enough"), PromptIcon::None, PromptButtons::Ok, this);
         } else {
             Timer1->stop();
-            showMessage(QStringLiteral("Correct!"), PromptIcon::None, PromptButtons::Ok, this);
+            showMessage(tr("Correct!"), PromptIcon::None, PromptButtons::Ok, this);
             showScore();
         }
         if (closing)
@@ -443,7 +443,7 @@ void FillBlankGame::cmdTry_Click()
         return;
     }
     txtGuess->setText(correctBeginning(guess, round.word().name));
-    showMessage(QStringLiteral("Try again"), PromptIcon::None, PromptButtons::Ok, this);
+    showMessage(tr("Try again"), PromptIcon::None, PromptButtons::Ok, this);
     if (closing)
         return;
     showScore();

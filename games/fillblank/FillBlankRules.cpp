@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace {
 constexpr QChar blankMark = QLatin1Char('_');
 constexpr int secondsPerMinute = 60;
@@ -90,6 +92,6 @@ RoundDraw drawRoundWord(const GameWordList& words, RandomSource& random)
 
 QString missingWordText(const WordStruct& word)
 {
-    return QStringLiteral("The example '") + word.example + QStringLiteral("' does not contain the word '")
-        + word.name.toUpper() + QStringLiteral("'!");
+    return QCoreApplication::translate("FillBlankGame", "The example '%1' does not contain the word '%2'!")
+        .arg(word.example, word.name.toUpper());
 }

@@ -38,8 +38,10 @@ constexpr int flyStepMs = 10;
 constexpr int flyStepPixels = 100;
 constexpr int flyMaxSteps = 200;
 
-const QString notEnoughWordsText =
-    QStringLiteral("Sorry, you do not have enough words to play the memory game!");
+QString notEnoughWordsText()
+{
+    return MemoryGame::tr("Sorry, you do not have enough words to play the memory game!");
+}
 
 } // namespace
 
@@ -176,7 +178,7 @@ void MemoryGame::newMemoryGame()
     if (!board.deal(words, processRandom())) {
         quitting = true;
         close();
-        showMessage(notEnoughWordsText, PromptIcon::None, PromptButtons::Ok);
+        showMessage(notEnoughWordsText(), PromptIcon::None, PromptButtons::Ok);
         return;
     }
     const int tileCount = board.tileCount();
@@ -398,7 +400,7 @@ void MemoryGame::gameOver()
 {
     if (wipe->kind() == TileWipe::Kind::Reveal)
         wipe->finish();
-    showMessage(QStringLiteral("Game over"), PromptIcon::None, PromptButtons::Ok, this);
+    showMessage(tr("Game over"), PromptIcon::None, PromptButtons::Ok, this);
     if (quitting)
         return;
     flyOffTiles();

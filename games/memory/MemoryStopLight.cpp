@@ -5,6 +5,7 @@
 #include "games/memory/MemoryControls.h"
 #include "games/memory/MemoryRules.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 
@@ -65,7 +66,7 @@ void MemoryStopLight::setLamp(int lamp, long long colourValue)
 
 void MemoryStopLight::setReady(const char* text, long long colourValue)
 {
-    m_ready->setText(QLatin1String(text));
+    m_ready->setText(QCoreApplication::translate("MemoryStopLight", text));
     m_ready->setStyleSheet(QStringLiteral("background-color: black; color: %1;").arg(cssColour(colourValue)));
     gamefonts::fit(m_ready, 9, true, {m_ready->text()});
 }
@@ -74,22 +75,22 @@ void MemoryStopLight::setState(int state)
 {
     switch (state) {
     case 2:
-        setReady("Ready", lampRedLit);
+        setReady(QT_TRANSLATE_NOOP("MemoryStopLight", "Ready"), lampRedLit);
         setLamp(redLamp, lampRedLit);
         break;
     case 1:
-        setReady("Set", lampYellowLit);
+        setReady(QT_TRANSLATE_NOOP("MemoryStopLight", "Set"), lampYellowLit);
         setLamp(redLamp, lampRedDim);
         setLamp(yellowLamp, lampYellowLit);
         break;
     case 0:
-        setReady("Go!", lampGreenLit);
+        setReady(QT_TRANSLATE_NOOP("MemoryStopLight", "Go!"), lampGreenLit);
         setLamp(yellowLamp, lampYellowDim);
         setLamp(greenLamp, lampGreenLit);
         break;
     case -1:
         setVisible(false);
-        setReady("Ready", lampRedLit);
+        setReady(QT_TRANSLATE_NOOP("MemoryStopLight", "Ready"), lampRedLit);
         setLamp(redLamp, lampRedLit);
         setLamp(yellowLamp, lampYellowDim);
         setLamp(greenLamp, lampGreenDim);

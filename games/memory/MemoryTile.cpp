@@ -7,6 +7,7 @@
 #include "games/memory/MemoryTileFace.h"
 #include "store/PictureFolder.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
@@ -107,7 +108,7 @@ bool MemoryTile::showPicture(const QString& fileName)
     QImageReader reader(path);
     const QImage image = path.isEmpty() ? QImage() : reader.read();
     if (image.isNull()) {
-        reportFatalError(QStringLiteral("The picture ") + fileName + QStringLiteral(" could not be loaded"),
+        reportFatalError(QCoreApplication::translate("MemoryGame", "The picture %1 could not be loaded").arg(fileName),
                          pictureNotFound, QStringLiteral("MemoryGame.showTilePicture"));
         return false;
     }

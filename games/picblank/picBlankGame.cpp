@@ -144,9 +144,9 @@ picBlankGame::picBlankGame(GameWordList words, QWidget* parent)
     setGaugeHeight(0);
 
     const int buttonsLeft = gaugeWell->geometry().right() + 1 + gap + gap;
-    cmdNew = pictureButton(QStringLiteral("cmdNew"), QStringLiteral("new"), QStringLiteral("New"), this);
-    cmdHint = pictureButton(QStringLiteral("cmdHint"), QStringLiteral("hint"), QStringLiteral("Hint"), this);
-    cmdQuit = pictureButton(QStringLiteral("cmdQuit"), QStringLiteral("quit"), QStringLiteral("Quit"), this);
+    cmdNew = pictureButton(QStringLiteral("cmdNew"), QStringLiteral("new"), tr("New"), this);
+    cmdHint = pictureButton(QStringLiteral("cmdHint"), QStringLiteral("hint"), tr("Hint"), this);
+    cmdQuit = pictureButton(QStringLiteral("cmdQuit"), QStringLiteral("quit"), tr("Quit"), this);
     cmdNew->move(buttonsLeft, margin);
     cmdHint->move(buttonsLeft, margin + buttonSize.height() + gap);
     cmdQuit->move(buttonsLeft, gaugeWell->geometry().bottom() + 1 - buttonSize.height());
@@ -260,7 +260,7 @@ bool picBlankGame::chooseWord()
                 return PicBlankPuzzle::check(m_words.peek(i)) == WordProblem::None;
             });
             if (!anyPlayable) {
-                showMessage(QStringLiteral("None of the words appears in its own example, so there is no word to make a PicBlank game from!"),
+                showMessage(tr("None of the words appears in its own example, so there is no word to make a PicBlank game from!"),
                             PromptIcon::Information, PromptButtons::Ok, this);
                 close();
                 return false;
@@ -268,8 +268,8 @@ bool picBlankGame::chooseWord()
         }
         m_puzzle.setUp(word);
         const PromptAnswer again = showMessage(
-            QStringLiteral("The example '") + m_puzzle.exampleWithSpaces() + QStringLiteral("' does not contain the word '")
-                + m_puzzle.storedWord() + QStringLiteral("'!\nTry again?"),
+            tr("The example '%1' does not contain the word '%2'!\nTry again?")
+                .arg(m_puzzle.exampleWithSpaces(), m_puzzle.storedWord()),
             PromptIcon::None, PromptButtons::YesNo, this);
         if (again != PromptAnswer::Yes) {
             close();
@@ -277,7 +277,7 @@ bool picBlankGame::chooseWord()
         }
     }
     if (!anyWithLetters)
-        showMessage(QStringLiteral("There are no words to make a PicBlank game from!"), PromptIcon::Information,
+        showMessage(tr("There are no words to make a PicBlank game from!"), PromptIcon::Information,
                     PromptButtons::Ok, this);
     close();
     return false;
@@ -332,7 +332,7 @@ void picBlankGame::Form_KeyPress(QChar key)
     case GuessOutcome::Ignored:
         return;
     case GuessOutcome::AlreadyTried:
-        showMessage(QStringLiteral("You have already tried that letter"), PromptIcon::None, PromptButtons::Ok, this);
+        showMessage(tr("You have already tried that letter"), PromptIcon::None, PromptButtons::Ok, this);
         return;
     case GuessOutcome::Wrong:
         animateGauge(-gaugeDrainStep, m_puzzle.gaugeTarget());
@@ -351,7 +351,7 @@ void picBlankGame::Form_KeyPress(QChar key)
     showSentence();
     if (outcome == GuessOutcome::Won) {
         // Said aloud and written on the picture, for a learner without sound.
-        showResult(QStringLiteral("Well done!"));
+        showResult(tr("Well done!"));
         const QString said = m_puzzle.spokenText();
         speak(said);
         speak(said);
@@ -391,7 +391,7 @@ void picBlankGame::showLoss()
     // the picture, so the lost game still teaches it.
     showSentence();
     showResult(m_puzzle.storedWord());
-    showMessage(QStringLiteral("You lose!"), PromptIcon::None, PromptButtons::Ok, this);
+    showMessage(tr("You lose!"), PromptIcon::None, PromptButtons::Ok, this);
 }
 
 void picBlankGame::showResult(const QString& text)
@@ -408,7 +408,7 @@ void picBlankGame::cmdHint_Click()
         return;
     const std::optional<QChar> letter = m_puzzle.hintLetter();
     if (!letter) {
-        showMessage(QStringLiteral("Sorry, no more hints"), PromptIcon::None, PromptButtons::Ok, this);
+        showMessage(tr("Sorry, no more hints"), PromptIcon::None, PromptButtons::Ok, this);
         return;
     }
     m_puzzle.countHint();

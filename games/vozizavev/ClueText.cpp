@@ -2,6 +2,8 @@
 
 #include "store/LetterFold.h"
 
+#include <QCoreApplication>
+
 QString crossTitle(const QString& name)
 {
     // CAFÉ is hidden as CAFE, the way a learner spells it across the grid.
@@ -68,5 +70,5 @@ QString notHiddenText(const QStringList& names, const QStringList& why)
     QStringList parts;
     for (qsizetype i = 0; i < names.size(); ++i)
         parts.append(i < why.size() ? names[i] + QStringLiteral(", ") + why[i] : names[i]);
-    return parts.isEmpty() ? QString() : QStringLiteral("not hidden: ") + parts.join(QStringLiteral("; "));
+    return parts.isEmpty() ? QString() : QCoreApplication::translate("VoziZavevGame", "not hidden: %1").arg(parts.join(QStringLiteral("; ")));
 }

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <numeric>
 
+#include <QCoreApplication>
+
 using namespace vozizavev;
 
 namespace {
@@ -487,9 +489,10 @@ void PuzzleGenerator::generate(Puzzle& puzzle, RandomSource& random, const Log& 
         const Placement& at = bestPlacements[i];
         const PuzzleWordText& word = m_words->entry(m_drawn[i]).text;
         if (at.direction == 0) {
-            const QString why = word.title.isEmpty() ? QStringLiteral("it has no letters from A to Z")
-                : !m_drawnShapes[i].fits            ? QStringLiteral("too long for this grid")
-                                                    : QStringLiteral("no room left in the grid");
+            const QString why = word.title.isEmpty()
+                ? QCoreApplication::translate("VoziZavevGame", "it has no letters from A to Z")
+                : !m_drawnShapes[i].fits ? QCoreApplication::translate("VoziZavevGame", "too long for this grid")
+                                         : QCoreApplication::translate("VoziZavevGame", "no room left in the grid");
             puzzle.leftOut.append(word.name);
             puzzle.leftOutWhy.append(why);
             if (log)

@@ -65,11 +65,11 @@ PrintDialog& printDialog()
 
 QString header(int wordSource, const QString& topicName, const QDate& date)
 {
-    const QString source = wordSource == 0 ? QStringLiteral("the Hotlist")
-        : wordSource == 1                  ? QStringLiteral("topic: ") + topicName
-                                           : QStringLiteral("all topics");
-    return QStringLiteral("Glossaroo VoziZavev Game - ") + QLocale::system().toString(date, QLocale::ShortFormat)
-        + QStringLiteral("  from ") + source;
+    const QString source = wordSource == 0 ? QCoreApplication::translate("VoziZavevGame", "the Hotlist")
+        : wordSource == 1 ? QCoreApplication::translate("VoziZavevGame", "topic: %1").arg(topicName)
+                          : QCoreApplication::translate("VoziZavevGame", "all topics");
+    return QCoreApplication::translate("VoziZavevGame", "Glossaroo VoziZavev Game - %1  from %2")
+        .arg(QLocale::system().toString(date, QLocale::ShortFormat), source);
 }
 
 void setPrinterLookup(std::function<QString()> lookup)

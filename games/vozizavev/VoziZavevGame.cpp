@@ -46,14 +46,20 @@ using namespace vozizavev;
 
 namespace {
 
-const QString windowCaption = QStringLiteral("Glossaroo VoziZavev Game");
-const QString noWordsText = QStringLiteral("Didn't find any words to make a game from!");
-const QString noDirectionText = QStringLiteral(
-    "No direction is allowed for the words.\r\nOpen the Glossaroo options window and allow at least one direction.");
-const QString nothingFitsText = QStringLiteral(
-    "None of the words fits in this grid.\r\nOpen the Glossaroo options window and try a larger grid or more directions.");
-const QString wonText = QStringLiteral("You found all the words!");
-const QString timeOutText = QStringLiteral("Time out!");
+QString windowCaption() { return VoziZavevGame::tr("Glossaroo VoziZavev Game"); }
+QString noWordsText() { return VoziZavevGame::tr("Didn't find any words to make a game from!"); }
+QString noDirectionText()
+{
+    return VoziZavevGame::tr("No direction is allowed for the words.\r\nOpen the Glossaroo options window and allow "
+                             "at least one direction.");
+}
+QString nothingFitsText()
+{
+    return VoziZavevGame::tr("None of the words fits in this grid.\r\nOpen the Glossaroo options window and try a "
+                             "larger grid or more directions.");
+}
+QString wonText() { return VoziZavevGame::tr("You found all the words!"); }
+QString timeOutText() { return VoziZavevGame::tr("Time out!"); }
 
 constexpr int clockIntervalMs = 1000;
 
@@ -72,7 +78,7 @@ VoziZavevGame::VoziZavevGame(GameWordList words, QWidget* parent)
 {
     setObjectName(QStringLiteral("VoziZavevGame"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(windowCaption);
+    setWindowTitle(windowCaption());
     VoziZavevLayout::build(*this);
     m_drag = std::make_unique<GridDrag>(lbl, m_round, palette().color(QPalette::Base));
 
@@ -255,7 +261,7 @@ void VoziZavevGame::setCreatingView(bool play)
     gameDebug->setVisible(!play);
     gameDebugLabel->setVisible(!play);
     if (!play)
-        gameDebugLabel->setText(VoziZavevLayout::creatingText);
+        gameDebugLabel->setText(VoziZavevLayout::creatingText());
     lblTime->setVisible(play);
     lstWords->setVisible(play);
     Label1->setVisible(play);
@@ -309,7 +315,7 @@ void VoziZavevGame::newGame()
             showTimeLeft();
         } else {
             Timer1->stop();
-            lblTime->setText(VoziZavevLayout::unlimitedTimeText);
+            lblTime->setText(VoziZavevLayout::unlimitedTimeText());
         }
         setCreatingView(true);
     });
@@ -331,12 +337,12 @@ bool VoziZavevGame::NewGame2()
         VoziZavevLayout::setNotHiddenNote(*this, QString());
         if (generator.wordCount() < 1) {
             m_building = false;
-            BusyPointer::tell(noWordsText, PromptIcon::None, this);
+            BusyPointer::tell(noWordsText(), PromptIcon::None, this);
             return;
         }
         if (!m_settings.anyDirection()) {
             m_building = false;
-            BusyPointer::tell(noDirectionText, PromptIcon::Warning, this);
+            BusyPointer::tell(noDirectionText(), PromptIcon::Warning, this);
             return;
         }
 
@@ -361,7 +367,7 @@ bool VoziZavevGame::NewGame2()
         }
 
         if (m_puzzle.words.isEmpty()) {
-            BusyPointer::tell(nothingFitsText, PromptIcon::Warning, this);
+            BusyPointer::tell(nothingFitsText(), PromptIcon::Warning, this);
             return;
         }
 
@@ -374,8 +380,8 @@ bool VoziZavevGame::NewGame2()
 
         m_round.start(m_puzzle, m_gameWords);
         for (int k = 1; k <= wordsLeft() && m_settings.clues != ClueKind::Word; ++k)
-            logProgress(m_settings.clues == ClueKind::Meaning ? QStringLiteral("Setting up meaning...")
-                                                              : QStringLiteral("Setting up example..."));
+            logProgress(m_settings.clues == ClueKind::Meaning ? tr("Setting up meaning...")
+                                                              : tr("Setting up example..."));
         ClueList::fill(lstWords, m_round);
         VoziZavevLayout::setNotHiddenNote(*this, notHiddenText(m_puzzle.leftOut, m_puzzle.leftOutWhy));
     });
@@ -470,7 +476,7 @@ void VoziZavevGame::gameWon()
     if (!said.isEmpty())
         speak(said);
     Timer1->stop();
-    showMessage(wonText, PromptIcon::None, PromptButtons::Ok, this);
+    showMessage(wonText(), PromptIcon::None, PromptButtons::Ok, this);
     newGame();
 }
 
@@ -503,7 +509,7 @@ void VoziZavevGame::Timer1_Timer()
             Timer1->stop();
             m_round.giveUp();
             reportOutcomes();
-            showMessage(timeOutText, PromptIcon::None, PromptButtons::Ok, this);
+            showMessage(timeOutText(), PromptIcon::None, PromptButtons::Ok, this);
             newGame();
             if (!m_clock.timed())
                 return;
@@ -604,7 +610,7 @@ void VoziZavevGame::printPage()
     const bool clockWasRunning = Timer1->isActive();
     Timer1->stop();
     const QPointer<VoziZavevGame> alive(this);
-    PuzzlePrinter::print(this, windowCaption, page);
+    PuzzlePrinter::print(this, windowCaption(), page);
     if (alive && clockWasRunning && m_clock.timed() && !Timer1->isActive())
         Timer1->start(scaledMs(clockIntervalMs));
 }

@@ -16,12 +16,19 @@
 
 namespace VoziZavevLayout {
 
-const QString unlimitedTimeText = QStringLiteral("Unlimited Time");
-const QString creatingText = QStringLiteral("\r\n\r\n\r\n\r\n******   Creating VoziZavev *****\r\n\r\n"
-                                            " If it takes too long to create a\r\n"
-                                            "game, click the Quit button and open\r\n"
-                                            "the Glossaroo options window and \r\n"
-                                            "try different VoziZavev game options.");
+QString unlimitedTimeText()
+{
+    return VoziZavevGame::tr("Unlimited Time");
+}
+
+QString creatingText()
+{
+    return VoziZavevGame::tr("\r\n\r\n\r\n\r\n******   Creating VoziZavev *****\r\n\r\n"
+                             " If it takes too long to create a\r\n"
+                             "game, click the Quit button and open\r\n"
+                             "the Glossaroo options window and \r\n"
+                             "try different VoziZavev game options.");
+}
 
 void addLogLine(QPlainTextEdit* log, const QString& line)
 {
@@ -40,9 +47,11 @@ void addLogLine(QPlainTextEdit* log, const QString& line)
 
 namespace {
 
-const QString instructionsText = QStringLiteral(
-    "Hold the left button down on the start of a word, drag to draw a line over the rest of the word and "
-    "release the left button.");
+QString instructionsText()
+{
+    return VoziZavevGame::tr("Hold the left button down on the start of a word, drag to draw a line over the rest of "
+                             "the word and release the left button.");
+}
 
 constexpr QSize pictureSize(24, 24);
 const QColor noteColour(140, 40, 20);
@@ -85,14 +94,14 @@ void build(VoziZavevGame& game)
     game.chkClock->setIcon(picture("clock"));
     game.chkClock->setIconSize(pictureSize);
 
-    game.lblTime = new QLabel(unlimitedTimeText, &game);
+    game.lblTime = new QLabel(unlimitedTimeText(), &game);
     game.lblTime->setObjectName(QStringLiteral("lblTime"));
     QFont timeFont = game.lblTime->font();
     timeFont.setPointSize(14);
     timeFont.setBold(true);
     game.lblTime->setFont(timeFont);
 
-    game.Label1 = new QLabel(instructionsText, &game);
+    game.Label1 = new QLabel(instructionsText(), &game);
     game.Label1->setObjectName(QStringLiteral("Label1"));
     game.Label1->setWordWrap(true);
     game.Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

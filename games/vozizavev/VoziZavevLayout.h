@@ -25,9 +25,9 @@ constexpr int clueListTop = 160;
 constexpr int windowWidth = sideLeft + sideWidth + gridLeft;
 constexpr int windowHeight = gridTop + vozizavev::maxLetters * LetterGrid::cellPixels + 20;
 
-extern const QString unlimitedTimeText;
+QString unlimitedTimeText();
 // Shown over the grid while a puzzle is being made.
-extern const QString creatingText;
+QString creatingText();
 
 // Adds a line on top of the progress log shown while a puzzle is made.
 void addLogLine(QPlainTextEdit* log, const QString& line);

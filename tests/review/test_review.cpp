@@ -394,7 +394,7 @@ void TestReview::failedWriteLeavesNothingAndWarnsOnce()
     QVERIFY(!recordOutcome(numbers[1].toInt(), RatedOutcome::VoziZavevFound));
     QCOMPARE(folder.rows(QStringLiteral("SELECT * FROM ReviewState")), before);
     QCOMPARE(folder.rows(QStringLiteral("SELECT COUNT(*) FROM ReviewLog")), QStringList{QStringLiteral("1")});
-    QCOMPARE(prompts.messages(), QStringList{resultsNotSavedText});
+    QCOMPARE(prompts.messages(), QStringList{resultsNotSavedText()});
 }
 
 void TestReview::notebookThatCannotBeUpgradedStillPlays()
@@ -414,7 +414,7 @@ void TestReview::notebookThatCannotBeUpgradedStillPlays()
     const int word = folder.rows(QStringLiteral("SELECT wordnumber FROM Words LIMIT 1")).first().toInt();
     QVERIFY(!recordOutcome(word, RatedOutcome::VoziZavevFound));
     QVERIFY(!recordOutcome(word, RatedOutcome::VoziZavevHidden));
-    QCOMPARE(prompts.messages(), QStringList{resultsNotSavedText});
+    QCOMPARE(prompts.messages(), QStringList{resultsNotSavedText()});
     QVERIFY(readMemoryState(word).isNew());
     QCOMPARE(countDueWords(), 0);
     // Words can still be deleted without the record tables.

@@ -1,0 +1,200 @@
+// The translations: which one the desktop's language picks, and whether each
+// shipped translation covers every text of the program with its placeholders
+// and keyboard mnemonics intact.
+#include "app/core/Translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+struct Message {
+    QString context;
+    QString source;
+    QString comment;
+    QStringList translations; // one, or one per plural form
+    bool finished = false;
+};
+
+// An element's text; lupdate writes a control character such as the "\r"
+// of "\r\n" as <byte value="xd"/> inside it.
+QString readText(QXmlStreamReader& xml)
+{
+    const QString element = xml.name().toString();
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == element)
+            break;
+        if (xml.isCharacters())
+            text += xml.text();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
+            text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
+    }
+    return text;
+}
+
+QList<Message> readTs(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    QList<Message> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message current;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) {
+            if (xml.isEndElement() && xml.name() == QLatin1String("message"))
+                messages << current;
+            continue;
+        }
+        const auto name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = readText(xml);
+        } else if (name == QLatin1String("message")) {
+            current = Message{context, {}, {}, {}, false};
+        } else if (name == QLatin1String("source")) {
+            current.source = readText(xml);
+        } else if (name == QLatin1String("comment")) {
+            current.comment = readText(xml);
+        } else if (name == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            current.finished = type.isEmpty();
+            // A plain translation holds its text; a plural one a text per form.
+            QString text;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
+                    break;
+                if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                    current.translations << readText(xml);
+                else if (xml.isCharacters())
+                    text += xml.text();
+                else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
+                    text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
+            }
+            if (current.translations.isEmpty())
+                current.translations << text;
+        }
+    }
+    if (xml.hasError())
+        qFatal("%s: %s", qPrintable(path), qPrintable(xml.errorString()));
+    return messages;
+}
+
+QString key(const Message& m)
+{
+    return m.context + QChar(1) + m.source + QChar(1) + m.comment;
+}
+
+QSet<QString> placeholders(const QString& text)
+{
+    static const QRegularExpression marker(QStringLiteral("%(?:n|L?[1-9][0-9]?)"));
+    QSet<QString> found;
+    for (auto it = marker.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    return found;
+}
+
+// The letter after a single "&", or a null character.
+QChar mnemonic(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text[i + 1];
+    }
+    return {};
+}
+
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void languageFollowsTheDesktop_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << "de_DE" << "de";
+        QTest::newRow("Austrian German") << "de_AT" << "de";
+        QTest::newRow("Swiss German") << "de_CH" << "de";
+        QTest::newRow("English") << "en_US" << "";
+        QTest::newRow("British English") << "en_GB" << "";
+        QTest::newRow("French, no translation") << "fr_FR" << "";
+        QTest::newRow("C") << "C" << "";
+    }
+    void languageFollowsTheDesktop()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, language);
+        QCOMPARE(translationLanguageFor(QLocale(locale)), language);
+    }
+
+    // The German translation installed turns the program's texts and Qt's
+    // standard buttons into German; English needs no translation at all.
+    void installedTranslationIsUsed()
+    {
+        QCOMPARE(installTranslations(QLocale(QStringLiteral("en_US"))), QString());
+        QCOMPARE(QCoreApplication::translate("HelpWindow", "Close"), QStringLiteral("Close"));
+        QCOMPARE(installTranslations(QLocale(QStringLiteral("de_DE"))), QStringLiteral("de"));
+        QCOMPARE(QCoreApplication::translate("HelpWindow", "Close"), QStringLiteral("Schließen"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    }
+
+    // What a translator has finished keeps the source's placeholders and
+    // keeps (or leaves out) its keyboard mnemonic; the template the build
+    // makes holds the program's texts.
+    void translationsKeepPlaceholdersAndMnemonics()
+    {
+        const QList<Message> wanted = readTs(QStringLiteral(GLOSSAROO_TRANSLATION_TEMPLATE));
+        QVERIFY2(wanted.size() > 30, "the template holds too few texts: is lupdate finding them?");
+        QSet<QString> keys;
+        for (const Message& m : wanted)
+            keys << key(m);
+        QVERIFY(keys.contains(key(Message{QStringLiteral("HelpWindow"), QStringLiteral("Close"), {}, {}, false})));
+        const QStringList files = QDir(QStringLiteral(GLOSSAROO_TRANSLATIONS_DIR))
+                                      .entryList({QStringLiteral("glossaroo_*.ts")}, QDir::Files);
+        QVERIFY(files.contains(QStringLiteral("glossaroo_de.ts")));
+        QStringList faults;
+        for (const QString& name : files) {
+            for (const Message& m : readTs(QStringLiteral(GLOSSAROO_TRANSLATIONS_DIR "/") + name)) {
+                if (!m.finished)
+                    continue;
+                const QString where = QStringLiteral("%1 [%2] \"%3\"").arg(name, m.context, m.source);
+                for (const QString& text : m.translations) {
+                    if (text.trimmed().isEmpty())
+                        faults << where + QStringLiteral(": empty translation");
+                    QSet<QString> expected = placeholders(m.source);
+                    QSet<QString> got = placeholders(text);
+                    // A plural form may write the number out ("ein Wort").
+                    if (m.translations.size() > 1) {
+                        expected.remove(QStringLiteral("%n"));
+                        got.remove(QStringLiteral("%n"));
+                    }
+                    if (expected != got)
+                        faults << where + QStringLiteral(": placeholders differ in \"%1\"").arg(text);
+                    if (mnemonic(m.source).isNull() != mnemonic(text).isNull())
+                        faults << where + QStringLiteral(": mnemonic lost or added in \"%1\"").arg(text);
+                }
+            }
+        }
+        if (!faults.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("%1 faults:\n").arg(faults.size()) + faults.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTranslations)
+#include "test_translations.moc"
