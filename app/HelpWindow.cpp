@@ -1,7 +1,9 @@
 #include "app/HelpWindow.h"
+#include "app/core/Mnemonics.h"
 
 #include "app/core/Contrast.h"
 #include "app/core/NotebookLocation.h"
+#include "app/core/WindowKeys.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -109,9 +111,11 @@ HelpWindow::HelpWindow(QWidget* parent)
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(tr("Glossaroo Help"));
     setAttribute(Qt::WA_DeleteOnClose);
+    addCloseKeys(this, false);
 
     m_browser = new HelpBrowser(this);
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
+    m_browser->setAccessibleName(tr("Help page"));
     m_browser->setOpenExternalLinks(true);
 
     auto* back = new QPushButton(tr("Back"), this);
@@ -139,6 +143,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     layout->addWidget(m_browser);
     layout->addWidget(location);
     resize(helpWindowSize);
+    giveMnemonics(this);
 }
 
 void HelpWindow::open(const QString& path)

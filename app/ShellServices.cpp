@@ -1,7 +1,10 @@
 #include "app/ShellServices.h"
 
 #include "app/HelpWindow.h"
+#include "app/core/MainProgram.h"
 #include "app/core/ProgramFolder.h"
+#include "app/core/WindowKeys.h"
+#include "notebook/Notebook.h"
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
@@ -102,4 +105,14 @@ void postClick(QWidget* window, int x, int y)
     QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, local,
                                                         window->mapToGlobal(local), Qt::LeftButton,
                                                         Qt::LeftButton, Qt::NoModifier));
+}
+
+void installProgramQuitKey()
+{
+    installQuitKey([] {
+        if (QWidget* notebook = notebookWindow())
+            notebook->close();
+        else
+            menuExit();
+    });
 }

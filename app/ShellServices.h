@@ -8,6 +8,11 @@ class QWidget;
 // the help window.
 void showHelp();
 
+// Ctrl+Q from any window quits as closing the notebook does: the unlocked
+// word is asked about, the notebook's place is kept, then the program ends.
+// Before the notebook was first shown, the program's exit runs alone.
+void installProgramQuitKey();
+
 // Declares the notebook data-file type (*.glw) with its name and icon in the
 // user's shared MIME database; writes nothing when the entries are current.
 // Returns true when something was (re)written.

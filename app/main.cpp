@@ -61,6 +61,7 @@ int main(int argc, char* argv[])
         return 1;
 
     setHelpOpener([] { showHelp(); });
+    installProgramQuitKey();
     QObject::connect(&ProgramExit::instance(), &ProgramExit::ending, &app, [] { QCoreApplication::exit(0); });
     // The frameless splash window needs no icon; the windows after it do.
     const auto setIcon = [] {

@@ -33,6 +33,7 @@ FillBlankOptionsFrame::FillBlankOptionsFrame(QWidget* parent)
     TimeFrame = named(new QFrame(this), "TimeFrame");
     TimeLabel = makeLabel(tr("Time in Seconds:"), TimeFrame, "TimeLabel");
     TimerSlider = named(new QSlider(Qt::Horizontal, TimeFrame), "TimerSlider");
+    TimeLabel->setBuddy(TimerSlider);
     TimerSlider->setRange(shortestTime, longestTime);
     TimerSlider->setSingleStep(1);
     TimerSlider->setPageStep(timeLargeStep);

@@ -1,4 +1,5 @@
 #include "launch/GameStartDialog.h"
+#include "app/core/Mnemonics.h"
 
 #include "app/core/MainProgram.h"
 #include "app/core/Settings.h"
@@ -59,6 +60,7 @@ GameStartDialog::GameStartDialog(QWidget* parent)
     connect(CancelButton, &QPushButton::clicked, this, &GameStartDialog::CancelButton_Click);
 
     Form_Load();
+    giveMnemonics(this);
 }
 
 void GameStartDialog::Form_Load()

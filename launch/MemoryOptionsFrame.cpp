@@ -74,6 +74,11 @@ MemoryOptionsFrame::MemoryOptionsFrame(QWidget* parent)
             button->installEventFilter(this);
         cmdColour[index] = button;
         auto* label = makeLabel(tr(info.label), this);
+        // Named for what it colours; without a name a screen reader would
+        // read the group's title for each of them.
+        label->setBuddy(button);
+        button->setAccessibleName(tr(info.label));
+        button->setAccessibleDescription(tr("Choose a colour"));
         colours->addWidget(button, row, 0);
         colours->addWidget(label, row, 1);
         ++row;

@@ -1,4 +1,5 @@
 #include "launch/PipOptions.h"
+#include "app/core/Mnemonics.h"
 
 #include "app/core/MainProgram.h"
 #include "app/core/NotebookLocation.h"
@@ -81,6 +82,7 @@ PipOptions::PipOptions(QWidget* parent)
     } else {
         optionsTabs->setCurrentIndex(aboutTabIndex);
     }
+    giveMnemonics(this);
 }
 
 QWidget* PipOptions::buildAboutTab()

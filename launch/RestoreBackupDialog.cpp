@@ -1,4 +1,5 @@
 #include "launch/RestoreBackupDialog.h"
+#include "app/core/Mnemonics.h"
 
 #include "app/core/ProgramFolder.h"
 
@@ -21,6 +22,7 @@ RestoreBackupDialog::RestoreBackupDialog(const QList<BackupInfo>& backups, QWidg
     intro->setWordWrap(true);
     backupList = new QListWidget(this);
     backupList->setObjectName(QStringLiteral("backupList"));
+    backupList->setAccessibleName(tr("Backups"));
     backupList->setMinimumWidth(420);
     for (const BackupInfo& backup : backups) {
         auto* item = new QListWidgetItem(describe(backup), backupList);
@@ -51,6 +53,7 @@ RestoreBackupDialog::RestoreBackupDialog(const QList<BackupInfo>& backups, QWidg
     layout->addWidget(intro);
     layout->addWidget(backupList);
     layout->addLayout(buttons);
+    giveMnemonics(this);
 }
 
 BackupInfo RestoreBackupDialog::chosen() const

@@ -1,4 +1,5 @@
 #include "notebook/AddWordWizard.h"
+#include "app/core/Mnemonics.h"
 
 #include "app/core/MainProgram.h"
 #include "app/core/Prompts.h"
@@ -43,6 +44,10 @@ QGroupBox* stepGroup(const QString& title, const char* name, QWidget* field, QLa
 {
     auto* group = new QGroupBox(title);
     group->setObjectName(QLatin1String(name));
+    // Screen readers name the field after its step; a group box's title is
+    // not a label they read out with the field.
+    if (qobject_cast<QLineEdit*>(field) || qobject_cast<QComboBox*>(field))
+        field->setAccessibleName(title.trimmed());
     auto* layout = new QVBoxLayout(group);
     layout->addWidget(field);
     if (counter)
@@ -143,6 +148,7 @@ AddWordWizard::AddWordWizard(QWidget* parent)
     addAnotherButton = navButton(QString(), "addAnotherButton", navFrame);
     addAnotherButton->setIcon(QIcon(QStringLiteral(":/icons/addIcon.svg")));
     addAnotherButton->setToolTip(QStringLiteral("Add another word..."));
+    addAnotherButton->setAccessibleName(AddWordWizard::tr("Add another word"));
     auto* nav = new QHBoxLayout(navFrame);
     nav->setContentsMargins(0, 0, 0, 0);
     nav->addWidget(addAnotherButton);
@@ -174,6 +180,7 @@ AddWordWizard::AddWordWizard(QWidget* parent)
         connect(field, &QLineEdit::returnPressed, this, &AddWordWizard::fieldEntered);
 
     Form_Load();
+    giveMnemonics(this);
 }
 
 void AddWordWizard::Form_Load()

@@ -90,6 +90,10 @@ DetailTab::DetailTab(QWidget* parent)
     WordSpeak = new QLineEdit(this);
     WordSpeak->setObjectName(QStringLiteral("WordSpeak"));
     WordSpeak->setPlaceholderText(QStringLiteral("say as"));
+    // The word and how to say it have no label beside them.
+    WordName->setAccessibleName(tr("Word"));
+    WordSpeak->setAccessibleName(tr("Say as"));
+    WordSpeak->setAccessibleDescription(tr("How the word is spoken, when it differs from its spelling"));
 
     wordIpa = new IpaLabel(WordName, WordSpeak, this);
 

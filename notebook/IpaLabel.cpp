@@ -1,5 +1,7 @@
 #include "notebook/IpaLabel.h"
 
+#include <QCoreApplication>
+
 #include "app/core/Ipa.h"
 #include "app/core/SpeechSettings.h"
 
@@ -14,6 +16,8 @@ IpaLabel::IpaLabel(QLineEdit* word, QLineEdit* pronunciation, QWidget* parent)
     setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     setToolTip(QStringLiteral("how it sounds, in IPA"));
+    // Selectable text takes the focus: it needs a name of its own.
+    setAccessibleName(QCoreApplication::translate("IpaLabel", "Pronunciation in IPA"));
     connect(m_word, &QLineEdit::textChanged, this, &IpaLabel::refresh);
     if (m_pronunciation)
         connect(m_pronunciation, &QLineEdit::textChanged, this, &IpaLabel::refresh);

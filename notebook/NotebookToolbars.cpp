@@ -5,10 +5,13 @@
 #include "notebook/ToolbarRules.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -177,6 +180,18 @@ void NotebookToolbars::buildGamesToolbar()
     gameButton->setPopupMode(QToolButton::MenuButtonPopup);
     gameButton->setIconSize(QSize(gameIconSize, gameIconSize));
     gameButton->setAutoRaise(true);
+    // Alt+Down opens the games menu from the keyboard, as it opens a combo
+    // box's list; in a combo box it still opens the combo box's list.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Down), m_window);
+    menuKey->setObjectName(QStringLiteral("gamesMenuKey"));
+    connect(menuKey, &QShortcut::activated, gameButton, [this, gameButton] {
+        if (auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget())) {
+            combo->showPopup();
+            return;
+        }
+        if (button(QStringLiteral("gameButton"))->isEnabled())
+            gameButton->showMenu();
+    });
     gamesButtonLabel = new QLabel;
     gamesButtonLabel->setObjectName(QStringLiteral("gamesButtonLabel"));
     gamesButtonLabel->setAlignment(Qt::AlignHCenter);

@@ -1,6 +1,7 @@
 #include "notebook/PipWindow.h"
 
 #include "app/core/MainProgram.h"
+#include "app/core/Mnemonics.h"
 #include "app/core/ProgramExit.h"
 #include "app/core/Speech.h"
 #include "app/core/Settings.h"
@@ -21,8 +22,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -76,6 +79,8 @@ PipWindow::PipWindow(QWidget* parent)
     connect(m_recordLinks, &RecordLinks::hotlistChanged, this, &PipWindow::loadHotlistList);
     resize(startWidth, startHeight);
     Form_Load();
+    // The tabs' texts change with the word shown; they keep Ctrl+Tab.
+    giveMnemonics(this, false);
 }
 
 PipWindow::~PipWindow() = default;
@@ -334,6 +339,29 @@ void PipWindow::speakListWord(QWidget* list)
     speak(entry.speak.isEmpty() ? entry.name : entry.speak);
 }
 
+void PipWindow::showFieldMenu(QWidget* field, const QPoint& globalPos)
+{
+    QMenu* menu = nullptr;
+    if (auto* line = qobject_cast<QLineEdit*>(field))
+        menu = line->createStandardContextMenu();
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(field))
+        menu = text->createStandardContextMenu(text->viewport()->mapFromGlobal(globalPos));
+    if (!menu)
+        return;
+    menu->setObjectName(QStringLiteral("fieldMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    QAction* say = menu->addAction(tr("&Speak"));
+    say->setObjectName(QStringLiteral("speakAction"));
+    connect(say, &QAction::triggered, this, [this, field] {
+        if (field == m_detail->WordName && !m_detail->WordSpeak->text().isEmpty())
+            speakField(m_detail->WordSpeak);
+        else
+            speakField(field);
+    });
+    menu->popup(globalPos);
+}
+
 void PipWindow::postClick(const QPoint& position)
 {
     QCoreApplication::postEvent(this, new QMouseEvent(QEvent::MouseButtonPress, QPointF(position),
@@ -354,7 +382,8 @@ bool PipWindow::eventFilter(QObject* watched, QEvent* event)
         && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
     const bool menuKey = event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Menu;
-    if (!rightPress && !menuKey)
+    const bool menuAsked = event->type() == QEvent::ContextMenu;
+    if (!rightPress && !menuKey && !menuAsked)
         return QMainWindow::eventFilter(watched, event);
 
     QWidget* widget = qobject_cast<QWidget*>(watched);
@@ -369,6 +398,23 @@ bool PipWindow::eventFilter(QObject* watched, QEvent* event)
         auto* text = qobject_cast<QPlainTextEdit*>(field);
         if (widget != field && !(text && widget == text->viewport()))
             continue;
+        if (m_session.unlocked()) {
+            // While a word is edited the field has its own menu (cut, copy,
+            // paste, ...) with Speak added; the right button only opens it.
+            if (rightPress)
+                return QMainWindow::eventFilter(watched, event);
+            QPoint at;
+            if (menuAsked)
+                at = static_cast<QContextMenuEvent*>(event)->globalPos();
+            else if (text)
+                at = text->viewport()->mapToGlobal(text->cursorRect().bottomLeft());
+            else
+                at = field->mapToGlobal(QPoint(0, field->height()));
+            showFieldMenu(field, at);
+            return true;
+        }
+        if (menuAsked)
+            return true; // the field's menu waits for the word to be unlocked
         if (field == m_detail->WordName && !m_detail->WordSpeak->text().isEmpty())
             speakField(m_detail->WordSpeak);
         else

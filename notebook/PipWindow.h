@@ -44,6 +44,8 @@ public:
     void updateToolbars();
     void setdefaultgame(const QString& gameName);
     void speakField(QWidget* field);
+    // The field's own context menu with Speak added, while a word is edited.
+    void showFieldMenu(QWidget* field, const QPoint& globalPos);
     void setDetailTabCaption(const QString& text);
     void showTab(int tab);
 

@@ -43,6 +43,7 @@ ProgressView::ProgressView(QWidget* parent)
     column->addStretch();
 
     auto* scroll = new QScrollArea;
+    scroll->setAccessibleName(tr("Progress"));
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

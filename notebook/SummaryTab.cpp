@@ -45,6 +45,13 @@ SummaryTab::SummaryTab(QWidget* parent)
     TopicsPopup->setMinimumContentsLength(24);
     WordsList = makeList(QStringLiteral("WordsList"), QStringLiteral("right click to speak..."), this);
     HotList = makeList(QStringLiteral("HotList"), QStringLiteral("important Words"), this);
+    // Item views do not take their name from a label; screen readers need
+    // it given.
+    TopicsPopup->setAccessibleName(tr("Topics"));
+    WordsList->setAccessibleName(tr("Words"));
+    WordsList->setAccessibleDescription(tr("The words of the chosen topic"));
+    HotList->setAccessibleName(tr("Hotlist"));
+    HotList->setAccessibleDescription(tr("Important words from all topics"));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(captionFor(QStringLiteral("Topics"), TopicsPopup, this), 0, 0);

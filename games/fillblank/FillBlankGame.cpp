@@ -1,4 +1,5 @@
 #include "games/fillblank/FillBlankGame.h"
+#include "app/core/Mnemonics.h"
 
 #include "app/core/FatalError.h"
 #include "app/core/ProgramExit.h"
@@ -6,6 +7,7 @@
 #include "app/core/Settings.h"
 #include "app/core/Speech.h"
 #include "app/core/TimeScale.h"
+#include "app/core/WindowKeys.h"
 #include "games/FittedText.h"
 #include "games/GameArtwork.h"
 #include "games/GameFonts.h"
@@ -92,10 +94,12 @@ FillBlankGame::FillBlankGame(GameWordList gameWords, QWidget* parent)
     setObjectName(QStringLiteral("FillBlankGame"));
     setWindowTitle(tr("FillBlank Game..."));
     setAttribute(Qt::WA_DeleteOnClose);
+    addCloseKeys(this, true);
     setFixedSize(windowSize);
     buildControls();
     // The program ending closes the window first, so its score is kept.
     connect(&ProgramExit::instance(), &ProgramExit::ending, this, &QWidget::close);
+    giveMnemonics(this);
 }
 
 FillBlankGame::~FillBlankGame() = default;

@@ -1,10 +1,12 @@
 #include "games/memory/MemoryGame.h"
+#include "app/core/Mnemonics.h"
 
 #include "app/core/FatalError.h"
 #include "app/core/ProgramFolder.h"
 #include "app/core/Prompts.h"
 #include "app/core/Speech.h"
 #include "app/core/TimeScale.h"
+#include "app/core/WindowKeys.h"
 #include "games/GameArtwork.h"
 #include "games/GameFonts.h"
 #include "games/memory/MemoryControls.h"
@@ -52,11 +54,13 @@ MemoryGame::MemoryGame(GameWordList gameWords, QWidget* parent)
     setObjectName(QStringLiteral("MemoryGame"));
     setWindowTitle(QStringLiteral("Memory"));
     setAttribute(Qt::WA_DeleteOnClose);
+    addCloseKeys(this, true);
     setFixedSize(clientSize);
     setMouseTracking(true);
     setAutoFillBackground(true);
     setWindowColour(this, windowColour);
     buildControls();
+    giveMnemonics(this);
 }
 
 MemoryGame::~MemoryGame() = default;
@@ -186,10 +190,12 @@ void MemoryGame::newMemoryGame()
     while (tiles.size() < tileCount)
         createTile(static_cast<int>(tiles.size()));
     for (int i = 0; i < tiles.size(); ++i) {
-        if (i < tileCount)
+        if (i < tileCount) {
             tiles[i].layOut(MemoryLayout::tileRect(i, n), MemoryLayout::textRect(i, n), settings.hiddenTileFace,
                             settings.tileHighlight, settings.text);
-        else
+            tiles[i].lblCard->setAccessibleDescription(i < n ? tr("Word %1 of %2").arg(i + 1).arg(n)
+                                                             : tr("Answer %1 of %2").arg(i - n + 1).arg(n));
+        } else
             tiles[i].hide();
     }
     Line1->setGeometry(MemoryLayout::columnLineX - columnLineWidth / 2, MemoryLayout::columnLineTop(),
@@ -228,6 +234,7 @@ void MemoryGame::showFaceUp(int tile, int wordIndex, bool inPreview)
         }
         if (t.pictureLoaded) {
             t.showPictureFrame(true);
+            t.setSpokenFace(tr("Picture of %1").arg(word.name));
             return;
         }
     }
@@ -249,7 +256,7 @@ void MemoryGame::showAllTiles(bool faceUp)
                 showFaceUp(tile, board.tag(tile), true);
             } else {
                 paintFace(tile, settings.hiddenTileFace);
-                t.Label1->clear();
+                t.clearText();
                 t.showPictureFrame(false);
             }
         }
@@ -390,7 +397,7 @@ void MemoryGame::endFailedTurn()
     const int second = board.secondTile();
     for (const int tile : {first, second}) {
         paintFace(tile, settings.hiddenTileFace);
-        tiles[tile].Label1->clear();
+        tiles[tile].clearText();
     }
     board.endFailedTurn();
     syncEnabled();

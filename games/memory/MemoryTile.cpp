@@ -7,6 +7,7 @@
 #include "games/memory/MemoryTileFace.h"
 #include "store/PictureFolder.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QLabel>
@@ -61,7 +62,7 @@ void MemoryTile::layOut(const QRect& faceRect, const QRect& textRect, const QCol
     pictureFailed = false;
     Label1->setGeometry(textRect);
     paintFace(hiddenFace, text);
-    Label1->clear();
+    clearText();
     lblCard->show();
     Label1->show();
     lblCard->raise();
@@ -82,6 +83,24 @@ void MemoryTile::setText(const QString& text, bool bold)
     QFont font = Label1->font();
     font.setBold(bold);
     setFittedText(Label1, font, text, Qt::AlignLeft, largestTextPoints, smallestTextPoints);
+    setSpokenFace(text);
+}
+
+void MemoryTile::clearText()
+{
+    Label1->clear();
+    setSpokenFace(QString());
+}
+
+void MemoryTile::setSpokenFace(const QString& spoken)
+{
+    const QString name = spoken.isEmpty() ? QCoreApplication::translate("MemoryGame", "Hidden") : spoken;
+    if (lblCard->accessibleName() == name)
+        return;
+    lblCard->setAccessibleName(name);
+    // A turned tile is told at once, also where the toolkit keeps quiet.
+    QAccessibleEvent changed(lblCard, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void MemoryTile::setHolderColour(const QColor& colour)

@@ -27,8 +27,14 @@ public:
                 const QColor& text);
     // Sets the face colour and keeps the tile's text readable on it.
     void paintFace(const QColor& colour, const QColor& text);
-    // Shows text as large as fits the tile.
+    // Shows text as large as fits the tile; screen readers hear it as the
+    // tile's name.
     void setText(const QString& text, bool bold);
+    // The tile face down: no text, and "Hidden" for screen readers.
+    void clearText();
+    // What a screen reader says of the face: spoken is the face's content, or
+    // "" for a tile face down.
+    void setSpokenFace(const QString& spoken);
     void setHolderColour(const QColor& colour);
     void showPictureFrame(bool show);
     // Loads a stored picture from the picture folder and fits it, centred,

@@ -5,11 +5,13 @@
 #include "app/core/Settings.h"
 #include "app/core/Speech.h"
 #include "app/core/TimeScale.h"
+#include "app/core/WindowKeys.h"
 #include "games/picblank/CoverPictureBox.h"
 #include "games/picblank/PicBlankPicture.h"
 #include "pictures/CoverPatterns.h"
 #include "store/RandomSource.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetrics>
@@ -77,9 +79,9 @@ QPushButton* pictureButton(const QString& name, const QString& picture, const QS
     button->setFixedSize(buttonSize);
     button->setToolTip(tip);
     button->setAccessibleName(tip);
-    // The keyboard belongs to the guesses: a button with focus would take the
-    // space bar for itself.
-    button->setFocusPolicy(Qt::NoFocus);
+    // The keyboard belongs to the guesses: a click leaves the focus where it
+    // was, and only Tab brings it to a button.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -92,6 +94,7 @@ picBlankGame::picBlankGame(GameWordList words, QWidget* parent)
     setObjectName(QStringLiteral("picBlankGame"));
     setWindowTitle(QStringLiteral("PicBlank"));
     setAttribute(Qt::WA_DeleteOnClose);
+    addCloseKeys(this, true);
 
     const int pictureFrameLeft = margin;
     auto* pictureFrame = new QFrame(this);
@@ -104,6 +107,7 @@ picBlankGame::picBlankGame(GameWordList words, QWidget* parent)
     picHangman->setObjectName(QStringLiteral("picHangman"));
     picHangman->move(frameWidth, frameWidth);
     picHangman->setFocusPolicy(Qt::StrongFocus);
+    picHangman->setAccessibleName(tr("Guess a letter"));
 
     for (int i = 0; i < jigsawPieces; ++i) {
         auto* piece = new QLabel(picHangman);
@@ -147,6 +151,11 @@ picBlankGame::picBlankGame(GameWordList words, QWidget* parent)
     cmdNew = pictureButton(QStringLiteral("cmdNew"), QStringLiteral("new"), tr("New"), this);
     cmdHint = pictureButton(QStringLiteral("cmdHint"), QStringLiteral("hint"), tr("Hint"), this);
     cmdQuit = pictureButton(QStringLiteral("cmdQuit"), QStringLiteral("quit"), tr("Quit"), this);
+    cmdNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    cmdNew->setAccessibleDescription(tr("A new word (Ctrl+N)"));
+    cmdHint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    cmdHint->setAccessibleDescription(tr("Shows one letter of the word (Ctrl+H)"));
+    cmdQuit->setAccessibleDescription(tr("Closes the game (Escape)"));
     cmdNew->move(buttonsLeft, margin);
     cmdHint->move(buttonsLeft, margin + buttonSize.height() + gap);
     cmdQuit->move(buttonsLeft, gaugeWell->geometry().bottom() + 1 - buttonSize.height());
@@ -307,6 +316,16 @@ void picBlankGame::showSentence()
 {
     lblSent->setText(m_puzzle.sentence());
     lblSent->repaint();
+    // Read out, each blank is the word "blank" rather than an underscore.
+    QString spoken = m_puzzle.sentence();
+    spoken.replace(spaceMarker, QLatin1Char(' '));
+    spoken.replace(QLatin1Char('_'), tr("blank"));
+    lblSent->setAccessibleName(spoken);
+    picHangman->setAccessibleDescription(tr("Type a letter to guess it. The sentence: %1").arg(spoken));
+    QAccessibleEvent changed(lblSent, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+    QAccessibleEvent described(picHangman, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
 }
 
 void picBlankGame::keyPressEvent(QKeyEvent* event)
@@ -413,6 +432,9 @@ void picBlankGame::cmdHint_Click()
     }
     m_puzzle.countHint();
     Form_KeyPress(*letter);
+    // Back to guessing: the space bar is a guess, not another hint.
+    if (m_puzzle.guessActive())
+        picHangman->setFocus(Qt::OtherFocusReason);
 }
 
 void picBlankGame::cmdNew_Click()

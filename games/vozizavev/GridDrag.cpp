@@ -79,6 +79,7 @@ std::optional<QVector<int>> GridDrag::release(int cell, Qt::MouseButton button)
 
 void GridDrag::cancel()
 {
+    m_grid->endKeyboardMark();
     restoreLine();
     if (m_dragging && m_startCell != 0 && m_startCell <= m_grid->cellCount())
         restoreCell(m_startCell);

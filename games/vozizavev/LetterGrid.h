@@ -11,6 +11,14 @@
 // with its letter, numbered column by column from 1 as the game numbers them.
 // Each cell keeps the marks the game gives it: a tag, a weight and either no
 // background (the grid's paper shows through) or a background colour.
+//
+// From the keyboard a cursor cell stands in for the pointer: the arrow keys
+// move it, Space or Enter on the first letter of a word reports a press
+// there, the arrow keys then report the cells the line reaches as a drag
+// would, and Space or Enter on the last letter reports the release. Escape
+// takes a line being marked back, as letting go beside the grid does.
+// Screen readers see the grid as a table of cells, each saying its letter
+// and its place.
 class LetterGrid : public QWidget
 {
     Q_OBJECT
@@ -48,6 +56,18 @@ public:
     QRect cellRect(int number) const;
     int cellAt(const QPoint& point) const;
 
+    // The keyboard's cell (0 before the grid first had the focus).
+    int cursorCell() const { return m_cursor; }
+    void setCursorCell(int number);
+    // True between the keyboard's press and its release.
+    bool markingByKeyboard() const { return m_keyboardMark; }
+    // The game dropped the line (a new puzzle, a message that took over).
+    void endKeyboardMark() { m_keyboardMark = false; }
+
+    // What a screen reader says of a cell: its letter, and its place.
+    QString cellName(int number) const;
+    QString cellDescription(int number) const;
+
 Q_SIGNALS:
     void cellPressed(int cell, Qt::MouseButton button);
     // While a button is held: the pointer is over this cell now.
@@ -60,11 +80,20 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    void moveCursor(int columnStep, int rowStep);
+    void tellCursor();
+
     int m_columns = 0;
     int m_rows = 0;
     int m_lastEntered = 0;
     int m_cell = cellPixels;
+    int m_cursor = 0;
+    bool m_keyboardMark = false;
     QVector<Cell> m_cells; // index = cell number; slot 0 unused
 };

@@ -1,4 +1,5 @@
 #include "games/vozizavev/VoziZavevGame.h"
+#include "app/core/Mnemonics.h"
 
 #include "app/core/Contrast.h"
 #include "app/core/FatalError.h"
@@ -8,6 +9,7 @@
 #include "app/core/Settings.h"
 #include "app/core/Speech.h"
 #include "app/core/TimeScale.h"
+#include "app/core/WindowKeys.h"
 #include "games/vozizavev/BusyPointer.h"
 #include "games/vozizavev/ClueList.h"
 #include "games/vozizavev/ClueText.h"
@@ -79,6 +81,7 @@ VoziZavevGame::VoziZavevGame(GameWordList words, QWidget* parent)
     setObjectName(QStringLiteral("VoziZavevGame"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(windowCaption());
+    addCloseKeys(this, true);
     VoziZavevLayout::build(*this);
     m_drag = std::make_unique<GridDrag>(lbl, m_round, palette().color(QPalette::Base));
 
@@ -93,6 +96,7 @@ VoziZavevGame::VoziZavevGame(GameWordList words, QWidget* parent)
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &VoziZavevGame::focusWindowChanged);
 
     setCreatingView(false);
+    giveMnemonics(this);
 }
 
 VoziZavevGame::~VoziZavevGame() = default;

@@ -81,6 +81,10 @@ void build(VoziZavevGame& game)
 {
     game.setMinimumSize(windowWidth, windowHeight);
     game.resize(windowWidth, windowHeight);
+    // Made first, the grid comes first in the Tab order: the keyboard plays
+    // there, the buttons follow.
+    game.lbl = new LetterGrid(&game);
+    game.lbl->move(gridLeft, gridTop);
     game.cmdNew = button(game, "cmdNew", VoziZavevGame::tr("New"), VoziZavevGame::tr("Make a new puzzle"), "new",
                          gridLeft);
     game.cmdPrint = button(game, "cmdPrint", VoziZavevGame::tr("Print"), VoziZavevGame::tr("Print this puzzle"),
@@ -132,8 +136,6 @@ void build(VoziZavevGame& game)
     game.gameDebug->setReadOnly(true);
     game.gameDebug->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-    game.lbl = new LetterGrid(&game);
-    game.lbl->move(gridLeft, gridTop);
 
     game.gameDebugLabel = new QLabel(&game);
     game.gameDebugLabel->setObjectName(QStringLiteral("gameDebugLabel"));
@@ -142,6 +144,8 @@ void build(VoziZavevGame& game)
 
     game.Timer1 = new QTimer(&game);
     game.Timer1->setObjectName(QStringLiteral("Timer1"));
+    game.lstWords->setAccessibleName(VoziZavevGame::tr("Words to find"));
+    game.gameDebug->setAccessibleName(VoziZavevGame::tr("Making the puzzle"));
     arrange(game);
 }
 

@@ -508,7 +508,7 @@ void TestLaunch::moreGameOptionsOpensGameMode()
             seen << (tabs->isTabEnabled(i) ? QStringLiteral("on") : QStringLiteral("off"));
         seen << (options->findChild<QPushButton*>(QStringLiteral("cmdApply"))->isEnabled() ? QStringLiteral("apply")
                                                                                            : QStringLiteral("no apply"));
-        seen << options->findChild<QPushButton*>(QStringLiteral("cmdOK"))->text();
+        seen << options->findChild<QPushButton*>(QStringLiteral("cmdOK"))->text().remove(QLatin1Char('&'));
         seen << options->findChild<QStackedWidget*>(QStringLiteral("gameFrames"))->currentWidget()->objectName();
         for (const char* button : {"VoziZavev", "Memory", "PicBlank", "FillBlank"}) {
             if (options->findChild<QToolButton*>(QLatin1String(button))->isEnabled())
@@ -554,13 +554,13 @@ void TestLaunch::notebookMode()
     whenShown(QStringLiteral("PipOptions"), [](QWidget* options) {
         auto* tabs = options->findChild<QTabWidget*>(QStringLiteral("optionsTabs"));
         QCOMPARE(tabs->count(), 3);
-        QCOMPARE(tabs->tabText(0), QStringLiteral("About"));
-        QCOMPARE(tabs->tabText(1), QStringLiteral("General"));
-        QCOMPARE(tabs->tabText(2), QStringLiteral("Games"));
+        QCOMPARE(tabs->tabText(0).remove(QLatin1Char('&')), QStringLiteral("About"));
+        QCOMPARE(tabs->tabText(1).remove(QLatin1Char('&')), QStringLiteral("General"));
+        QCOMPARE(tabs->tabText(2).remove(QLatin1Char('&')), QStringLiteral("Games"));
         QCOMPARE(tabs->currentIndex(), 0);
         for (int i = 0; i < 3; ++i)
             QVERIFY(tabs->isTabEnabled(i));
-        QCOMPARE(options->findChild<QPushButton*>(QStringLiteral("cmdOK"))->text(), QStringLiteral("OK"));
+        QCOMPARE(options->findChild<QPushButton*>(QStringLiteral("cmdOK"))->text().remove(QLatin1Char('&')), QStringLiteral("OK"));
         QVERIFY(options->findChild<QPushButton*>(QStringLiteral("cmdApply"))->isEnabled());
         // The default game's page is shown first; every game's button works.
         QCOMPARE(options->findChild<QStackedWidget*>(QStringLiteral("gameFrames"))->currentWidget()->objectName(),
@@ -689,7 +689,7 @@ void TestLaunch::freshFolderTakesTheCurrentTopic()
         QCOMPARE(dialog.useWordsFrom(i)->isChecked(), i == 1);
         QCOMPARE(options.findChild<QRadioButton*>(QStringLiteral("UseWordsFrom%1").arg(i))->isChecked(), i == 1);
     }
-    QCOMPARE(options.findChild<QRadioButton*>(QStringLiteral("UseWordsFrom1"))->text(), QStringLiteral("Current Topic"));
+    QCOMPARE(options.findChild<QRadioButton*>(QStringLiteral("UseWordsFrom1"))->text().remove(QLatin1Char('&')), QStringLiteral("Current Topic"));
 }
 
 void TestLaunch::freshFolderHidesSevenWords()

@@ -17,6 +17,7 @@
 #include "tests/support/TestProgramFolder.h"
 #include "tests/support/TestPrompts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
@@ -140,6 +141,30 @@ void findAll(VoziZavevGame* game)
     const int count = static_cast<int>(game->puzzle().words.size());
     for (int k = 1; k <= count; ++k)
         findWord(game, k);
+}
+
+// Walks the grid's cursor to a cell with the arrow keys, across then down.
+void cursorTo(VoziZavevGame* game, int cell)
+{
+    LetterGrid* grid = game->lbl;
+    const int rows = grid->rows();
+    const int column = columnOfCell(cell, rows);
+    const int row = rowOfCell(cell, rows);
+    if (grid->cursorCell() == 0)
+        QTest::keyClick(grid, Qt::Key_Home); // the first key puts the cursor on cell 1
+    while (columnOfCell(grid->cursorCell(), rows) != column)
+        QTest::keyClick(grid, columnOfCell(grid->cursorCell(), rows) < column ? Qt::Key_Right : Qt::Key_Left);
+    while (rowOfCell(grid->cursorCell(), rows) != row)
+        QTest::keyClick(grid, rowOfCell(grid->cursorCell(), rows) < row ? Qt::Key_Down : Qt::Key_Up);
+}
+
+// Marks a word from the keyboard: its first and its last letter.
+void markByKeyboard(VoziZavevGame* game, int from, int to, Qt::Key markKey = Qt::Key_Space)
+{
+    cursorTo(game, from);
+    QTest::keyClick(game->lbl, markKey);
+    cursorTo(game, to);
+    QTest::keyClick(game->lbl, markKey);
 }
 
 int highlightedCells(VoziZavevGame* game)
@@ -1230,4 +1255,183 @@ void GameTest::buttonsShowTheirPictures()
         QVERIFY(!button->icon().pixmap(button->iconSize()).isNull());
         QVERIFY(button->iconSize().width() >= 20);
     }
+}
+
+void GameTest::wordFoundByKeyboard_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<Qt::Key>("markKey");
+    const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
+    int row = 0;
+    for (const char* d : {"Right", "Left", "Up", "Down", "UpLeft", "DownLeft", "UpRight", "DownRight"}) {
+        for (const bool backwards : {false, true}) {
+            const Qt::Key key = keys[row++ % 3];
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2, marked with %3")
+                                         .arg(QLatin1String(d), backwards ? QStringLiteral("last letter first")
+                                                                          : QStringLiteral("first letter first"),
+                                              QKeySequence(key).toString())))
+                << QString(d) << backwards << key;
+        }
+    }
+}
+
+void GameTest::wordFoundByKeyboard()
+{
+    QFETCH(QString, direction);
+    QFETCH(bool, backwards);
+    QFETCH(Qt::Key, markKey);
+    setOnly(direction);
+    writeSetting(section, QStringLiteral("MaxWords"), QStringLiteral("3"));
+    QVERIFY(session->folder->exec(QStringLiteral("UPDATE Words SET hotlist = 0 WHERE wordnumber = 4")));
+    VoziZavevGame* game = openGame();
+    QVERIFY(QTest::qWaitForWindowActive(game));
+    QList<WordOutcome> outcomes;
+    connect(game, &VoziZavevGame::wordOutcome, game, [&](const WordOutcome& outcome) { outcomes.append(outcome); });
+    LetterGrid* grid = game->lbl;
+    grid->setFocus(Qt::TabFocusReason);
+    QVERIFY(grid->hasFocus());
+    const QVector<int> cells = cellsOf(game, 2);
+    const int from = backwards ? cells.last() : cells.first();
+    const int to = backwards ? cells.first() : cells.last();
+
+    cursorTo(game, from);
+    QTest::keyClick(grid, markKey);
+    QCOMPARE(highlightedCells(game), 1);
+    cursorTo(game, to);
+    // The line stands as a drag would draw it.
+    QCOMPARE(highlightedCells(game), static_cast<int>(cells.size()));
+    QTest::keyClick(grid, markKey);
+
+    QCOMPARE(game->wordsLeft(), 2);
+    QCOMPARE(game->crossWords()[1].wordNumber, 0);
+    for (int cell : cells) {
+        QCOMPARE(grid->cell(cell).tag, QStringLiteral("Y"));
+        QVERIFY(grid->cell(cell).bold);
+    }
+    QCOMPARE(highlightedCells(game), 0);
+    QCOMPARE(outcomes.size(), 1);
+    QCOMPARE(outcomes[0].kind, WordOutcome::Kind::Found);
+    QCOMPARE(outcomes[0].game, QStringLiteral("VoziZavev"));
+    QCOMPARE(outcomes[0].word.name.toUpper(), game->crossWords()[1].name);
+    QCOMPARE(session->speech->spoken.size(), 1);
+    // The cursor stays where the word ended, framed in the focus colour.
+    QCOMPARE(grid->cursorCell(), to);
+    const QImage shot = grid->grab().toImage();
+    const QRect square = grid->cellRect(to);
+    QCOMPARE(shot.pixelColor(square.topLeft() + QPoint(1, square.height() / 2)),
+             grid->palette().color(QPalette::Highlight));
+}
+
+void GameTest::keyboardLineTakenBackOrOffTheLine()
+{
+    VoziZavevGame* game = openGame();
+    QVERIFY(QTest::qWaitForWindowActive(game));
+    LetterGrid* grid = game->lbl;
+    grid->setFocus(Qt::TabFocusReason);
+    const QVector<int> cells = cellsOf(game, 1);
+
+    // Escape while marking takes the line back and keeps the window open.
+    cursorTo(game, cells.first());
+    QTest::keyClick(grid, Qt::Key_Space);
+    cursorTo(game, cells.last());
+    QCOMPARE(highlightedCells(game), static_cast<int>(cells.size()));
+    QTest::keyClick(grid, Qt::Key_Escape);
+    QVERIFY(game->isVisible());
+    QCOMPARE(highlightedCells(game), 0);
+    QCOMPARE(game->wordsLeft(), 7);
+
+    // Marking the same cell twice finds nothing and leaves nothing drawn.
+    QTest::keyClick(grid, Qt::Key_Space);
+    QTest::keyClick(grid, Qt::Key_Space);
+    QCOMPARE(highlightedCells(game), 0);
+    QCOMPARE(game->wordsLeft(), 7);
+
+    // A mark that ends off every straight line finds nothing either.
+    const int rows = grid->rows();
+    const int start = cellNumber(1, 1, rows);
+    const int knight = cellNumber(2, 3, rows);
+    markByKeyboard(game, start, knight);
+    QCOMPARE(highlightedCells(game), 0);
+    QCOMPARE(game->wordsLeft(), 7);
+
+    // The mouse takes over from a line begun by keyboard.
+    cursorTo(game, cells.first());
+    QTest::keyClick(grid, Qt::Key_Space);
+    findWord(game, 1);
+    QCOMPARE(game->wordsLeft(), 6);
+    QCOMPARE(highlightedCells(game), 0);
+    QVERIFY(!grid->markingByKeyboard());
+
+    // With no line marked, Escape closes the game.
+    QTest::keyClick(grid, Qt::Key_Escape);
+    QTRY_VERIFY(!session->game);
+}
+
+void GameTest::wholeGameWonByKeyboard()
+{
+    VoziZavevGame* game = openGame();
+    QVERIFY(QTest::qWaitForWindowActive(game));
+    QList<WordOutcome> outcomes;
+    connect(game, &VoziZavevGame::wordOutcome, game, [&](const WordOutcome& outcome) { outcomes.append(outcome); });
+    // Tab from the window reaches the grid first.
+    game->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(game, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), game->lbl);
+    const int count = static_cast<int>(game->puzzle().words.size());
+    for (int k = 1; k <= count; ++k) {
+        const QVector<int> cells = cellsOf(game, k);
+        markByKeyboard(game, cells.first(), cells.last(), k % 2 ? Qt::Key_Space : Qt::Key_Return);
+    }
+    QCOMPARE(session->prompts->messages(), QStringList{"You found all the words!"});
+    QCOMPARE(outcomes.size(), count);
+    for (const WordOutcome& outcome : std::as_const(outcomes))
+        QCOMPARE(outcome.kind, WordOutcome::Kind::Found);
+    QCOMPARE(game->wordsLeft(), 7); // the next puzzle is in play
+}
+
+void GameTest::gridCellsSayTheirLetterAndPlace()
+{
+    VoziZavevGame* game = openGame();
+    QVERIFY(QTest::qWaitForWindowActive(game));
+    LetterGrid* grid = game->lbl;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    QVERIFY(table);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QVERIFY(!table->text(QAccessible::Name).isEmpty());
+    QAccessibleTableInterface* cells = table->tableInterface();
+    QVERIFY(cells);
+    QCOMPARE(cells->rowCount(), grid->rows());
+    QCOMPARE(cells->columnCount(), grid->columns());
+    QCOMPARE(table->childCount(), grid->cellCount());
+    for (const auto& [column, row] : {std::pair{1, 1}, std::pair{3, 2}, std::pair{grid->columns(), grid->rows()}}) {
+        QAccessibleInterface* cell = cells->cellAt(row - 1, column - 1);
+        QVERIFY(cell);
+        const int number = cellNumber(column, row, grid->rows());
+        QCOMPARE(cell->text(QAccessible::Name), QString(grid->cell(number).letter));
+        QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("row %1, column %2").arg(row).arg(column));
+        QCOMPARE(cell->role(), QAccessible::Cell);
+        QCOMPARE(cell->tableCellInterface()->rowIndex(), row - 1);
+        QCOMPARE(cell->tableCellInterface()->columnIndex(), column - 1);
+        QCOMPARE(table->indexOfChild(cell), (row - 1) * grid->columns() + column - 1);
+        QCOMPARE(cell, table->child(table->indexOfChild(cell)));
+    }
+
+    // The cursor's cell is the focused one.
+    grid->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(grid, Qt::Key_Home);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->cursorCell(), cellNumber(2, 2, grid->rows()));
+    QAccessibleInterface* now = table->focusChild();
+    QVERIFY(now);
+    QCOMPARE(now->text(QAccessible::Description), QStringLiteral("row 2, column 2"));
+    QVERIFY(now->state().focused);
+
+    // A found word's letters say so.
+    findWord(game, 1);
+    const int first = cellsOf(game, 1).first();
+    QVERIFY(cells->cellAt(rowOfCell(first, grid->rows()) - 1, columnOfCell(first, grid->rows()) - 1)
+                ->text(QAccessible::Description)
+                .endsWith(QStringLiteral(", found")));
 }

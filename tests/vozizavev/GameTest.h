@@ -55,4 +55,9 @@ private Q_SLOTS:
     void buttonsShowTheirPictures();
     void numbersTypedInTheOptionsWindow_data();
     void numbersTypedInTheOptionsWindow();
+    void wordFoundByKeyboard_data();
+    void wordFoundByKeyboard();
+    void keyboardLineTakenBackOrOffTheLine();
+    void wholeGameWonByKeyboard();
+    void gridCellsSayTheirLetterAndPlace();
 };

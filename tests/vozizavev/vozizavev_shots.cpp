@@ -3,6 +3,7 @@
 
 #include "app/core/MainProgram.h"
 #include "app/core/iniFileAccess.h"
+#include "games/vozizavev/GridGeometry.h"
 #include "games/vozizavev/LetterGrid.h"
 #include "games/vozizavev/VoziZavevGame.h"
 #include "store/GameWords.h"
@@ -76,6 +77,33 @@ int main(int argc, char** argv)
     QTest::qWait(50);
     save(QStringLiteral("vozizavev-2-play-two-found-dragging.png"));
     QTest::mouseRelease(game->lbl, Qt::LeftButton, {}, centre(game, third[third.size() / 2]));
+
+    // From the keyboard: the cursor framed on a cell, a line marked from the
+    // fourth word's first letter to the cursor.
+    game->activateWindow();
+    QTest::qWaitForWindowActive(game);
+    game->lbl->setFocus(Qt::TabFocusReason);
+    const QVector<int> fourth = cells(4);
+    const int rows = game->lbl->rows();
+    const auto cursorTo = [&](int cell) {
+        const int column = vozizavev::columnOfCell(cell, rows);
+        const int row = vozizavev::rowOfCell(cell, rows);
+        while (vozizavev::columnOfCell(game->lbl->cursorCell(), rows) != column)
+            QTest::keyClick(game->lbl, vozizavev::columnOfCell(game->lbl->cursorCell(), rows) < column ? Qt::Key_Right
+                                                                                                   : Qt::Key_Left);
+        while (vozizavev::rowOfCell(game->lbl->cursorCell(), rows) != row)
+            QTest::keyClick(game->lbl, vozizavev::rowOfCell(game->lbl->cursorCell(), rows) < row ? Qt::Key_Down
+                                                                                             : Qt::Key_Up);
+    };
+    cursorTo(fourth.first());
+    QTest::keyClick(game->lbl, Qt::Key_Space);
+    cursorTo(fourth[fourth.size() - 2]);
+    QTest::qWait(50);
+    save(QStringLiteral("vozizavev-2b-keyboard-marking.png"));
+    QTest::keyClick(game->lbl, Qt::Key_Escape);
+    cursorTo(fourth.last());
+    QTest::qWait(50);
+    save(QStringLiteral("vozizavev-2c-keyboard-cursor.png"));
 
     const QString pdf = out.filePath(QStringLiteral("vozizavev-3-printed.pdf"));
     prompts.fileAnswers.enqueue(pdf);

@@ -1,4 +1,5 @@
 #include "wordsets/dialogs/WordSetExportDialog.h"
+#include "app/core/Mnemonics.h"
 
 #include "app/core/Prompts.h"
 #include "store/ReviewTables.h"
@@ -30,9 +31,12 @@ WordSetExportDialog::WordSetExportDialog(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("WordSetExportDialog"));
     setWindowTitle(exportTitle);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Topics to export:"), this));
+    auto* topicsLabel = new QLabel(QStringLiteral("Topics to export:"), this);
+    layout->addWidget(topicsLabel);
     m_topics = new QListWidget(this);
     m_topics->setObjectName(QStringLiteral("topicsList"));
+    topicsLabel->setBuddy(m_topics);
+    m_topics->setAccessibleName(tr("Topics to export"));
     for (const QString& topic : notebookTopicNames()) {
         auto* item = new QListWidgetItem(topic, m_topics);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -65,6 +69,7 @@ WordSetExportDialog::WordSetExportDialog(QWidget* parent) : QDialog(parent)
     auto* fileRow = new QHBoxLayout;
     m_path = new QLineEdit(QDir::home().filePath(QStringLiteral("Glossaroo words.ifl")), this);
     m_path->setObjectName(QStringLiteral("fileEdit"));
+    m_path->setAccessibleName(tr("File"));
     auto* browse = new QPushButton(QStringLiteral("Browse..."), this);
     browse->setObjectName(QStringLiteral("browseButton"));
     fileRow->addWidget(m_path);
@@ -91,6 +96,7 @@ WordSetExportDialog::WordSetExportDialog(QWidget* parent) : QDialog(parent)
     resize(460, 480);
     formatChanged();
     updateButtons();
+    giveMnemonics(this);
 }
 
 QStringList WordSetExportDialog::chosenTopics() const

@@ -1,4 +1,5 @@
 #include "wordsets/dialogs/WordSetImportDialog.h"
+#include "app/core/Mnemonics.h"
 
 #include "app/core/MainProgram.h"
 #include "app/core/Prompts.h"
@@ -60,6 +61,7 @@ WordSetImportDialog::WordSetImportDialog(WordSetSource source, const QString& fi
         auto* columnsLayout = new QVBoxLayout(columns);
         m_table = new QTableWidget(columns);
         m_table->setObjectName(QStringLiteral("mappingTable"));
+        m_table->setAccessibleName(tr("Which column holds what"));
         m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         m_table->verticalHeader()->hide();
         m_table->setMinimumHeight(180);
@@ -85,6 +87,7 @@ WordSetImportDialog::WordSetImportDialog(WordSetSource source, const QString& fi
 
     m_topics = new QTreeWidget(this);
     m_topics->setObjectName(QStringLiteral("topicsTree"));
+    m_topics->setAccessibleName(tr("Topics in the file"));
     m_topics->setRootIsDecorated(false);
     m_topics->setHeaderLabels({QStringLiteral("Topic"), QStringLiteral("Words"), QStringLiteral("New"),
                                QStringLiteral("Already in the notebook")});
@@ -124,6 +127,7 @@ WordSetImportDialog::WordSetImportDialog(WordSetSource source, const QString& fi
     layout->addWidget(buttons);
     resize(640, m_source.isTable ? 700 : 480);
     refresh();
+    giveMnemonics(this);
 }
 
 void WordSetImportDialog::buildMapping()

@@ -1,4 +1,5 @@
 #include "wordsets/dialogs/WordSetProgressDialog.h"
+#include "app/core/Mnemonics.h"
 
 #include "wordsets/WordSetJob.h"
 
@@ -30,6 +31,7 @@ WordSetProgressDialog::WordSetProgressDialog(WordSetJob& job, const QString& tit
     m_timer->setInterval(0);
     connect(m_timer, &QTimer::timeout, this, &WordSetProgressDialog::runSlice);
     showProgress();
+    giveMnemonics(this);
 }
 
 bool WordSetProgressDialog::run()

@@ -1,0 +1,112 @@
+#include "app/core/Mnemonics.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QSet>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+QChar mnemonicLetter(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return QChar();
+}
+
+namespace {
+
+// One text that can carry a marker, and how to read and write it.
+struct Labelled
+{
+    std::function<QString()> text;
+    std::function<void(const QString&)> setText;
+};
+
+// The text with a marker before a letter not yet used: the first letter of a
+// word if one is free, else any letter. The text unchanged when none is free.
+QString marked(const QString& text, QSet<QChar>& used)
+{
+    const auto pick = [&](bool wordStartsOnly) -> qsizetype {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (!c.isLetterOrNumber() || used.contains(c.toLower()))
+                continue;
+            if (wordStartsOnly && i > 0 && text[i - 1].isLetterOrNumber())
+                continue;
+            return i;
+        }
+        return -1;
+    };
+    qsizetype at = pick(true);
+    if (at < 0)
+        at = pick(false);
+    if (at < 0)
+        return text;
+    used.insert(text[at].toLower());
+    QString result = text;
+    result.insert(at, QLatin1Char('&'));
+    return result;
+}
+
+} // namespace
+
+void giveMnemonics(QWidget* window, bool tabs)
+{
+    // Buttons first (the window's own commands), then tabs, then the labels
+    // of fields, each in the order they were made.
+    std::vector<Labelled> buttons;
+    std::vector<Labelled> tabTexts;
+    std::vector<Labelled> labels;
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (w->window() != window)
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            // Toolbar buttons have shortcuts of their own.
+            if (qobject_cast<QToolButton*>(w) || qobject_cast<QToolBar*>(w->parentWidget())
+                || button->text().trimmed().isEmpty())
+                continue;
+            buttons.push_back({[button] { return button->text(); },
+                               [button](const QString& t) { button->setText(t); }});
+        } else if (auto* bar = qobject_cast<QTabBar*>(w); bar && tabs) {
+            for (int i = 0; i < bar->count(); ++i)
+                tabTexts.push_back({[bar, i] { return bar->tabText(i); },
+                                    [bar, i](const QString& t) { bar->setTabText(i, t); }});
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (!label->buddy() || label->text().trimmed().isEmpty() || label->textFormat() == Qt::RichText
+                || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+                continue;
+            labels.push_back({[label] { return label->text(); },
+                              [label](const QString& t) { label->setText(t); }});
+        }
+    }
+    QSet<QChar> used;
+    for (const auto* group : {&buttons, &tabTexts, &labels}) {
+        for (const Labelled& item : *group) {
+            const QChar letter = mnemonicLetter(item.text());
+            if (!letter.isNull())
+                used.insert(letter);
+        }
+    }
+    for (const auto* group : {&buttons, &tabTexts, &labels}) {
+        for (const Labelled& item : *group) {
+            const QString text = item.text();
+            if (!mnemonicLetter(text).isNull())
+                continue;
+            const QString withMarker = marked(text, used);
+            if (withMarker != text)
+                item.setText(withMarker);
+        }
+    }
+}
