@@ -125,7 +125,7 @@ void TestWizard::opensAtStepZero()
     QCOMPARE(w->windowTitle(), QStringLiteral("Glossaroo - Add Word Wizard"));
     QVERIFY(!w->isModal());
     QCOMPARE(w->currentStep(), 0);
-    QCOMPARE(child<QLabel>(w, "WordPrompt")->text(), QStringLiteral("Enter or drag the new word into this field:"));
+    QCOMPARE(child<QLabel>(w, "WordPrompt")->text().remove(QLatin1Char('&')), QStringLiteral("Enter or drag the new word into this field:"));
     QVERIFY(!child<QLineEdit>(w, "wordName")->isReadOnly());
     QVERIFY(child<QRadioButton>(w, "WordType0")->isChecked());
     QCOMPARE(child<QComboBox>(w, "topicPopup")->currentText(), QStringLiteral("Food (6)"));
@@ -180,7 +180,7 @@ void TestWizard::stepsShareOnePlace()
         if (step == 1)
             place = at;
         QCOMPARE(at, place);
-        QCOMPARE(child<QLabel>(w, "WordPrompt")->text(), QStringLiteral("Word:"));
+        QCOMPARE(child<QLabel>(w, "WordPrompt")->text().remove(QLatin1Char('&')), QStringLiteral("Word:"));
         QVERIFY(child<QLineEdit>(w, "wordName")->isReadOnly());
         QVERIFY(shown(w, "backButton"));
         QCOMPARE(shown(w, "nextButton"), step < 6);
@@ -194,7 +194,7 @@ void TestWizard::stepsShareOnePlace()
     }
     QVERIFY(!shown(w, "backButton"));
     QVERIFY(!child<QLineEdit>(w, "wordName")->isReadOnly());
-    QCOMPARE(child<QLabel>(w, "WordPrompt")->text(), QStringLiteral("Enter or drag the new word into this field:"));
+    QCOMPARE(child<QLabel>(w, "WordPrompt")->text().remove(QLatin1Char('&')), QStringLiteral("Enter or drag the new word into this field:"));
 }
 
 void TestWizard::finishedStoresTheWord_data()
