@@ -81,7 +81,8 @@ int main(int argc, char** argv)
     // From the keyboard: the cursor framed on a cell, a line marked from the
     // fourth word's first letter to the cursor.
     game->activateWindow();
-    QTest::qWaitForWindowActive(game);
+    if (!QTest::qWaitForWindowActive(game))
+        log << "the window was not activated; the cursor may show without its frame\n";
     game->lbl->setFocus(Qt::TabFocusReason);
     const QVector<int> fourth = cells(4);
     const int rows = game->lbl->rows();

@@ -348,7 +348,7 @@ void TestWordSets::exportDialogOffersRecordsForWordSetsOnly()
     WordSetExportDialog dialog;
     auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("recordsCheck"));
     QVERIFY(box);
-    QCOMPARE(box->text(), QStringLiteral("Include learning records"));
+    QCOMPARE(box->text().remove(QLatin1Char('&')), QStringLiteral("Include learning records")); // as shown, its Alt letter aside
     QVERIFY(!box->isChecked());
     QVERIFY(box->isEnabled());
     QVERIFY(!dialog.includeRecords());
