@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <initializer_list>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -51,6 +52,25 @@ inline void fit(QWidget* widget, double pointsAtTen, bool bold, const QStringLis
     QFont font = widget->font();
     font.setBold(bold);
     widget->setFont(fitted(font, pointsAtTen, texts, widget->size() - takenAround));
+}
+
+// As fit, with one size for all the widgets (each with its own text): the
+// largest at which every one of them fits, so a row of buttons looks alike.
+template <typename Widget>
+inline void fitAlike(std::initializer_list<Widget*> widgets, double pointsAtTen, bool bold, QSize takenAround = {})
+{
+    double size = points(pointsAtTen);
+    for (Widget* widget : widgets) {
+        QFont font = widget->font();
+        font.setBold(bold);
+        size = std::min(size, fitted(font, pointsAtTen, {widget->text()}, widget->size() - takenAround).pointSizeF());
+    }
+    for (Widget* widget : widgets) {
+        QFont font = widget->font();
+        font.setBold(bold);
+        font.setPointSizeF(size);
+        widget->setFont(font);
+    }
 }
 
 } // namespace gamefonts

@@ -135,8 +135,7 @@ void FillBlankGame::buildControls()
     chkTimed = pictureButton(this, "chkTimed", tr("Timed"), QStringLiteral(":/games/fillblank/timed.png"),
                              timedRect);
     chkTimed->setCheckable(true);
-    for (QPushButton* button : {cmdTry, cmdNewGame, cmdCancel, chkTimed})
-        gamefonts::fit(button, 11, false, {button->text()}, buttonFrame);
+    gamefonts::fitAlike({cmdTry, cmdNewGame, cmdCancel, chkTimed}, 11, false, buttonFrame);
     // Enter on a focused New game or Quit presses that button, as in any
     // dialog; everywhere else it tries the guess.
     for (QPushButton* button : {cmdNewGame, cmdCancel})

@@ -82,9 +82,10 @@ void MemoryGame::buildControls()
     for (QPushButton* button : {cmdNewGames, cmdQuit}) {
         button->setIconSize(buttonIconSize);
         button->setStyleSheet(QStringLiteral("padding: 0px 1px;"));
-        // The picture and a little padding beside the text.
-        gamefonts::fit(button, 7.5, false, {button->text()}, QSize(buttonIconSize.width() + 10, 4));
     }
+
+    // The picture and a little padding beside the text.
+    gamefonts::fitAlike({cmdNewGames, cmdQuit}, 7.5, false, QSize(buttonIconSize.width() + 10, 4));
 
     Line1 = new QFrame(this);
     Line1->setObjectName(QStringLiteral("Line1"));

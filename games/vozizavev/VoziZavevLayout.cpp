@@ -154,6 +154,8 @@ namespace {
 // Between the grid's room and the clue side, and under the clue side.
 constexpr int sideGap = sideLeft - gridLeft - vozizavev::maxLetters * LetterGrid::cellPixels;
 constexpr int bottomMargin = 20;
+// Between the instructions and the clue list.
+constexpr int labelGap = 6;
 
 int sideLeftNow(const VoziZavevGame& game)
 {
@@ -179,7 +181,10 @@ void arrange(VoziZavevGame& game)
     const int width = sideWidthNow(game);
     game.chkClock->setGeometry(left, 8, width, 30);
     game.lblTime->setGeometry(left, 42, width, 32);
-    game.Label1->setGeometry(left, gridTop, width, clueListTop - gridTop - 6);
+    // The instructions take the lines a large desktop font needs; the clue
+    // list starts under them.
+    game.Label1->setGeometry(left, gridTop, width,
+                             std::max(clueListTop - gridTop - labelGap, game.Label1->heightForWidth(width)));
     game.printlabel->setGeometry(left, printHeaderTop, width, printHeaderHeight);
     game.gameDebug->setGeometry(left, gridTop, width, game.height() - gridTop - bottomMargin);
     game.gameDebugLabel->setGeometry(gridLeft, gridTop, room, room);
@@ -199,8 +204,9 @@ void setNotHiddenNote(VoziZavevGame& game, const QString& text)
     game.lblNotHidden->setPalette(notePalette);
     const int noteHeight = text.isEmpty() ? 0 : game.lblNotHidden->heightForWidth(width);
     game.lblNotHidden->setGeometry(left, listBottom - noteHeight, width, noteHeight);
-    const int listHeight = listBottom - clueListTop - (noteHeight > 0 ? noteHeight + noteGap : 0);
-    game.lstWords->setGeometry(left, clueListTop, width, listHeight);
+    const int listTop = game.Label1->geometry().bottom() + 1 + labelGap;
+    const int listHeight = listBottom - listTop - (noteHeight > 0 ? noteHeight + noteGap : 0);
+    game.lstWords->setGeometry(left, listTop, width, listHeight);
 }
 
 } // namespace VoziZavevLayout
