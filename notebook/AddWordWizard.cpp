@@ -32,13 +32,15 @@ constexpr double twipsPerPixel = 15.0;
 // The wizard's width: 4780 twips.
 constexpr int wizardWidth = 319;
 
-const QString typeCaptions[4] = {QStringLiteral("Noun"), QStringLiteral("Verb"), QStringLiteral("Adjective"),
-                                 QStringLiteral("Other")};
+const char* const typeCaptions[4] = {QT_TRANSLATE_NOOP("AddWordWizard", "Noun"),
+                                     QT_TRANSLATE_NOOP("AddWordWizard", "Verb"),
+                                     QT_TRANSLATE_NOOP("AddWordWizard", "Adjective"),
+                                     QT_TRANSLATE_NOOP("AddWordWizard", "Other")};
 const QString typeTags[4] = {QStringLiteral("NOUN"), QStringLiteral("VERB"), QStringLiteral("ADJECTIVE"),
                              QStringLiteral("OTHER")};
 
-const QString firstPrompt = QStringLiteral("Enter or drag the new word into this field:");
-const QString laterPrompt = QStringLiteral("Word:");
+const char* const firstPrompt = QT_TRANSLATE_NOOP("AddWordWizard", "Enter or drag the new word into this field:");
+const char* const laterPrompt = QT_TRANSLATE_NOOP("AddWordWizard", "Word:");
 
 QGroupBox* stepGroup(const QString& title, const char* name, QWidget* field, QLabel* counter = nullptr)
 {
@@ -95,11 +97,11 @@ AddWordWizard::AddWordWizard(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("AddWordWizard"));
-    setWindowTitle(QStringLiteral("Glossaroo - Add Word Wizard"));
+    setWindowTitle(tr("Glossaroo - Add Word Wizard"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/wizardIcon.svg")));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    WordPrompt = new QLabel(firstPrompt, this);
+    WordPrompt = new QLabel(tr(firstPrompt), this);
     WordPrompt->setObjectName(QStringLiteral("WordPrompt"));
     wordName = new QLineEdit(this);
     wordName->setObjectName(QStringLiteral("wordName"));
@@ -112,26 +114,26 @@ AddWordWizard::AddWordWizard(QWidget* parent)
     auto* typeLayout = new QHBoxLayout(typeBox);
     typeLayout->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 4; ++i) {
-        WordType[i] = new QRadioButton(typeCaptions[i], typeBox);
+        WordType[i] = new QRadioButton(tr(typeCaptions[i]), typeBox);
         WordType[i]->setObjectName(QStringLiteral("WordType%1").arg(i));
         WordType[i]->setProperty("tag", typeTags[i]);
         typeLayout->addWidget(WordType[i]);
     }
-    typeFrame = stepGroup(QStringLiteral(" Select a Word Type: "), "typeFrame", typeBox);
+    typeFrame = stepGroup(tr(" Select a Word Type: "), "typeFrame", typeBox);
     topicPopup = new QComboBox;
     topicPopup->setObjectName(QStringLiteral("topicPopup"));
-    topicFrame = stepGroup(QStringLiteral(" Select a Topic: "), "topicFrame", topicPopup);
+    topicFrame = stepGroup(tr(" Select a Topic: "), "topicFrame", topicPopup);
     wordMeaning = textField("wordMeaning");
-    meaningFrame = stepGroup(QStringLiteral(" Enter the Word Meaning: "), "meaningFrame", wordMeaning,
+    meaningFrame = stepGroup(tr(" Enter the Word Meaning: "), "meaningFrame", wordMeaning,
                              leftCounter(wordMeaning));
     wordExample = textField("wordExample");
-    exampleFrame = stepGroup(QStringLiteral(" Enter an Example: "), "exampleFrame", wordExample,
+    exampleFrame = stepGroup(tr(" Enter an Example: "), "exampleFrame", wordExample,
                              leftCounter(wordExample));
     wordUserExample = textField("wordUserExample");
-    userExampleFrame = stepGroup(QStringLiteral(" Enter Your Example: "), "userExampleFrame", wordUserExample,
+    userExampleFrame = stepGroup(tr(" Enter Your Example: "), "userExampleFrame", wordUserExample,
                                  leftCounter(wordUserExample));
     wordNotes = textField("wordNotes");
-    notesFrame = stepGroup(QStringLiteral(" Enter any Notes: "), "notesFrame", wordNotes);
+    notesFrame = stepGroup(tr(" Enter any Notes: "), "notesFrame", wordNotes);
 
     // The six step groups share one place; only the current one shows.
     stepFrames = new QStackedWidget(this);
@@ -141,13 +143,13 @@ AddWordWizard::AddWordWizard(QWidget* parent)
 
     navFrame = new QWidget(this);
     navFrame->setObjectName(QStringLiteral("navFrame"));
-    finishedButton = navButton(QStringLiteral("Finished"), "finishedButton", navFrame);
-    cancelButton = navButton(QStringLiteral("Cancel"), "cancelButton", navFrame);
-    nextButton = navButton(QStringLiteral("Next >"), "nextButton", navFrame);
-    backButton = navButton(QStringLiteral("< Back"), "backButton", navFrame);
+    finishedButton = navButton(tr("Finished"), "finishedButton", navFrame);
+    cancelButton = navButton(tr("Cancel"), "cancelButton", navFrame);
+    nextButton = navButton(tr("Next >"), "nextButton", navFrame);
+    backButton = navButton(tr("< Back"), "backButton", navFrame);
     addAnotherButton = navButton(QString(), "addAnotherButton", navFrame);
     addAnotherButton->setIcon(QIcon(QStringLiteral(":/icons/addIcon.svg")));
-    addAnotherButton->setToolTip(QStringLiteral("Add another word..."));
+    addAnotherButton->setToolTip(tr("Add another word..."));
     addAnotherButton->setAccessibleName(AddWordWizard::tr("Add another word"));
     auto* nav = new QHBoxLayout(navFrame);
     nav->setContentsMargins(0, 0, 0, 0);
@@ -255,7 +257,7 @@ void AddWordWizard::showStep(int newStep)
     backButton->setVisible(!first);
     nextButton->setVisible(wordNameEntered() && step < lastStep);
 
-    WordPrompt->setText(first ? firstPrompt : laterPrompt);
+    WordPrompt->setText(tr(first ? firstPrompt : laterPrompt));
     wordName->setReadOnly(!first);
     wordName->setFrame(first);
     wordName->setFocusPolicy(first ? Qt::StrongFocus : Qt::NoFocus);
@@ -318,8 +320,8 @@ bool AddWordWizard::storeWizardWord()
     // placeholder and could be deleted with it.
     const QString name = validWordName(wordName->text());
     if (name.isEmpty()) {
-        prompts().message(this, QStringLiteral("Cannot Save!"),
-                          QStringLiteral("You cannot save a blank word,\r\nor one that is named 'newword' !!!"),
+        prompts().message(this, tr("Cannot Save!"),
+                          tr("You cannot save a blank word,\r\nor one that is named 'newword' !!!"),
                           PromptIcon::Critical, PromptButtons::Ok);
         showStep(0);
         wordName->setFocus();
@@ -328,7 +330,7 @@ bool AddWordWizard::storeWizardWord()
     }
     const int topicIndex = topicPopup->currentIndex();
     if (!mp.haveTopics || topicIndex < 0 || topicIndex >= mp.topics.size()) {
-        showMessage(QStringLiteral("There is no topic to put the word in. Add a topic in the notebook first."),
+        showMessage(tr("There is no topic to put the word in. Add a topic in the notebook first."),
                     PromptIcon::Warning, PromptButtons::Ok, this);
         return false;
     }

@@ -25,7 +25,9 @@
 namespace {
 
 const char* const typeTags[DetailTab::typeCount] = {"NOUN", "VERB", "ADJECTIVE", "OTHER"};
-const char* const typeCaptions[DetailTab::typeCount] = {"Noun", "Verb", "Adjective", "Other"};
+const char* const typeCaptions[DetailTab::typeCount] = {
+    QT_TRANSLATE_NOOP("DetailTab", "Noun"), QT_TRANSLATE_NOOP("DetailTab", "Verb"),
+    QT_TRANSLATE_NOOP("DetailTab", "Adjective"), QT_TRANSLATE_NOOP("DetailTab", "Other")};
 
 constexpr int detailIconSize = 24;
 // Room around the largest picture inside its frame.
@@ -77,7 +79,7 @@ DetailTab::DetailTab(QWidget* parent)
 
     recordLockToolBar = makeToolBar(QStringLiteral("recordLockToolBar"), this);
     recordLockButton = addButton(recordLockToolBar, QStringLiteral("recordLockButton"), QStringLiteral("lockIcon"),
-                                 QStringLiteral("unlock to edit the word, or lock to cancel "));
+                                 tr("unlock to edit the word, or lock to cancel "));
     recordLockButton->setCheckable(true);
 
     WordName = new QLineEdit(this);
@@ -89,7 +91,7 @@ DetailTab::DetailTab(QWidget* parent)
 
     WordSpeak = new QLineEdit(this);
     WordSpeak->setObjectName(QStringLiteral("WordSpeak"));
-    WordSpeak->setPlaceholderText(QStringLiteral("say as"));
+    WordSpeak->setPlaceholderText(tr("say as"));
     // The word and how to say it have no label beside them.
     WordName->setAccessibleName(tr("Word"));
     WordSpeak->setAccessibleName(tr("Say as"));
@@ -97,15 +99,15 @@ DetailTab::DetailTab(QWidget* parent)
 
     wordIpa = new IpaLabel(WordName, WordSpeak, this);
 
-    sayAsButton = new QPushButton(QStringLiteral("Say As..."), this);
+    sayAsButton = new QPushButton(tr("Say As..."), this);
     sayAsButton->setObjectName(QStringLiteral("sayAsButton"));
-    sayAsButton->setToolTip(QStringLiteral("Assign an alternate pronounceation..."));
+    sayAsButton->setToolTip(tr("Assign an alternate pronounceation..."));
 
     saveEditToolbar = makeToolBar(QStringLiteral("saveEditToolbar"), this);
     checkButton = addButton(saveEditToolbar, QStringLiteral("checkButton"), QStringLiteral("checkIcon"),
-                            QStringLiteral("save changes"));
+                            tr("save changes"));
     cancelButton = addButton(saveEditToolbar, QStringLiteral("cancelButton"), QStringLiteral("cancelIcon"),
-                             QStringLiteral("cancel changes"));
+                             tr("cancel changes"));
 
     auto* typeBox = new QGroupBox(this);
     typeBox->setObjectName(QStringLiteral("WordTypes"));
@@ -114,7 +116,7 @@ DetailTab::DetailTab(QWidget* parent)
     auto* typeRow = new QHBoxLayout(typeBox);
     typeRow->setContentsMargins(6, 2, 6, 2);
     for (int i = 0; i < typeCount; ++i) {
-        WordType[i] = new QRadioButton(QLatin1String(typeCaptions[i]), typeBox);
+        WordType[i] = new QRadioButton(tr(typeCaptions[i]), typeBox);
         WordType[i]->setObjectName(QStringLiteral("WordType%1").arg(i));
         WordType[i]->setProperty("tag", QLatin1String(typeTags[i]));
         wordTypeGroup->addButton(WordType[i], i);
@@ -123,7 +125,7 @@ DetailTab::DetailTab(QWidget* parent)
 
     DetailTopicsPopup = new QComboBox(this);
     DetailTopicsPopup->setObjectName(QStringLiteral("DetailTopicsPopup"));
-    DetailTopicsPopup->setToolTip(QStringLiteral("move this word to a new topic"));
+    DetailTopicsPopup->setToolTip(tr("move this word to a new topic"));
     DetailTopicsPopup->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     DetailTopicsPopup->setMinimumContentsLength(18);
 
@@ -144,9 +146,9 @@ DetailTab::DetailTab(QWidget* parent)
 
     pictureToolBar = makeToolBar(QStringLiteral("pictureToolBar"), this);
     addPictureButton = addButton(pictureToolBar, QStringLiteral("addPictureButton"), QStringLiteral("addIcon"),
-                                 QStringLiteral("add a picture for this Word"));
+                                 tr("add a picture for this Word"));
     deletePictureButton = addButton(pictureToolBar, QStringLiteral("deletePictureButton"),
-                                    QStringLiteral("deleteIcon"), QStringLiteral("delete the picture for this Word"));
+                                    QStringLiteral("deleteIcon"), tr("delete the picture for this Word"));
 
     // Top row: lock, the word, how to say it, save and cancel.
     auto* top = new QHBoxLayout;
@@ -160,15 +162,18 @@ DetailTab::DetailTab(QWidget* parent)
     auto* typeRowOuter = new QHBoxLayout;
     typeRowOuter->addWidget(WordTypes);
     typeRowOuter->addStretch(1);
-    typeRowOuter->addWidget(caption(QStringLiteral("Topic"), DetailTopicsPopup, this));
+    typeRowOuter->addWidget(caption(tr("Topic"), DetailTopicsPopup, this));
     typeRowOuter->addWidget(DetailTopicsPopup);
 
     auto* texts = new QGridLayout;
     const std::pair<const char*, QPlainTextEdit*> rows[] = {
-        {"Meaning", WordMeaning}, {"Example", WordExample}, {"My Example", WordUserExample}, {"Notes", WordNote}};
+        {QT_TR_NOOP("Meaning"), WordMeaning},
+        {QT_TR_NOOP("Example"), WordExample},
+        {QT_TR_NOOP("My Example"), WordUserExample},
+        {QT_TR_NOOP("Notes"), WordNote}};
     int row = 0;
     for (const auto& [text, field] : rows) {
-        QLabel* label = caption(QLatin1String(text), field, this);
+        QLabel* label = caption(tr(text), field, this);
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
         auto* captionColumn = new QVBoxLayout;
         captionColumn->addWidget(label);
@@ -192,7 +197,7 @@ DetailTab::DetailTab(QWidget* parent)
     }
 
     auto* picture = new QVBoxLayout;
-    picture->addWidget(new QLabel(QStringLiteral("Picture"), this));
+    picture->addWidget(new QLabel(tr("Picture"), this));
     picture->addWidget(pictureHolder);
     picture->addWidget(pictureToolBar, 0, Qt::AlignHCenter);
     picture->addStretch(1);

@@ -5,6 +5,7 @@
 #include "app/core/Ipa.h"
 #include "app/core/SpeechSettings.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 IpaLabel::IpaLabel(QLineEdit* word, QLineEdit* pronunciation, QWidget* parent)
@@ -15,7 +16,7 @@ IpaLabel::IpaLabel(QLineEdit* word, QLineEdit* pronunciation, QWidget* parent)
     setObjectName(QStringLiteral("wordIpa"));
     setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
-    setToolTip(QStringLiteral("how it sounds, in IPA"));
+    setToolTip(QCoreApplication::translate("IpaLabel", "how it sounds, in IPA"));
     // Selectable text takes the focus: it needs a name of its own.
     setAccessibleName(QCoreApplication::translate("IpaLabel", "Pronunciation in IPA"));
     connect(m_word, &QLineEdit::textChanged, this, &IpaLabel::refresh);

@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString hotlistToolTip = QStringLiteral("add or remove a word from the Hottlist");
+const char* const hotlistToolTip = QT_TRANSLATE_NOOP("NotebookToolbars", "add or remove a word from the Hottlist");
 
 constexpr int bigIconSize = 32;
 constexpr int smallIconSize = 22;
@@ -114,52 +114,52 @@ QWidget* NotebookToolbars::makeGroup(const QString& caption, QAction* add, QActi
 
 void NotebookToolbars::buildGeneralToolbar()
 {
-    QToolBar* generalToolbar = m_window->addToolBar(QStringLiteral("General"));
+    QToolBar* generalToolbar = m_window->addToolBar(tr("General"));
     generalToolbar->setObjectName(QStringLiteral("generalToolbar"));
     generalToolbar->setIconSize(QSize(bigIconSize, bigIconSize));
     generalToolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    QAction* hotlist = addToolButton(generalToolbar, QStringLiteral("hotlistButton"), QStringLiteral("Hotlist"),
-                                     QStringLiteral("hotlistIconDisabled"), hotlistToolTip);
+    QAction* hotlist = addToolButton(generalToolbar, QStringLiteral("hotlistButton"), tr("Hotlist"),
+                                     QStringLiteral("hotlistIconDisabled"), tr(hotlistToolTip));
     hotlist->setCheckable(true);
     hotlist->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    QAction* wizard = addToolButton(generalToolbar, QStringLiteral("wizardButton"), QStringLiteral("Wizard"),
-                                    QStringLiteral("wizardIcon"), QStringLiteral("open the Add Word Wizard"));
+    QAction* wizard = addToolButton(generalToolbar, QStringLiteral("wizardButton"), tr("Wizard"),
+                                    QStringLiteral("wizardIcon"), tr("open the Add Word Wizard"));
     wizard->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
-    QAction* options = addToolButton(generalToolbar, QStringLiteral("optionsButton"), QStringLiteral("Options"),
+    QAction* options = addToolButton(generalToolbar, QStringLiteral("optionsButton"), tr("Options"),
                                      QStringLiteral("optionsIcon"),
-                                     QStringLiteral("open the Glossaroo options window"));
+                                     tr("open the Glossaroo options window"));
     options->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction* help = addToolButton(generalToolbar, QStringLiteral("helpButton"), QStringLiteral("Help"),
-                                  QStringLiteral("helpIcon"), QStringLiteral("open Glossaroo Help"));
+    QAction* help = addToolButton(generalToolbar, QStringLiteral("helpButton"), tr("Help"),
+                                  QStringLiteral("helpIcon"), tr("open Glossaroo Help"));
     help->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
 void NotebookToolbars::buildTopicWordToolbar()
 {
     // Topic and word buttons in two labelled groups.
-    QToolBar* topic_wordToolbar = m_window->addToolBar(QStringLiteral("Topics and words"));
+    QToolBar* topic_wordToolbar = m_window->addToolBar(tr("Topics and words"));
     topic_wordToolbar->setObjectName(QStringLiteral("topic_wordToolbar"));
     QAction* addTopic = makeAction(QStringLiteral("addTopicButton"), QStringLiteral("addIcon"),
-                                   QStringLiteral("create a new Topic"), QKeySequence(Qt::CTRL | Qt::Key_T));
+                                   tr("create a new Topic"), QKeySequence(Qt::CTRL | Qt::Key_T));
     QAction* deleteTopic = makeAction(QStringLiteral("deleteTopicButton"), QStringLiteral("deleteIcon"),
-                                      QStringLiteral("delete the current Topic and all it's Words"), QKeySequence());
+                                      tr("delete the current Topic and all it's Words"), QKeySequence());
     QAction* addWord = makeAction(QStringLiteral("addWordButton"), QStringLiteral("addIcon"),
-                                  QStringLiteral("create a new Word"), QKeySequence(Qt::CTRL | Qt::Key_N));
+                                  tr("create a new Word"), QKeySequence(Qt::CTRL | Qt::Key_N));
     QAction* deleteWord = makeAction(QStringLiteral("deleteWordButton"), QStringLiteral("deleteIcon"),
-                                     QStringLiteral("delete the current Word"), QKeySequence(Qt::Key_Delete));
-    topic_wordToolbar->addWidget(makeGroup(QStringLiteral("Topic"), addTopic, deleteTopic));
+                                     tr("delete the current Word"), QKeySequence(Qt::Key_Delete));
+    topic_wordToolbar->addWidget(makeGroup(tr("Topic"), addTopic, deleteTopic));
     topic_wordToolbar->addSeparator();
-    topic_wordToolbar->addWidget(makeGroup(QStringLiteral("Word"), addWord, deleteWord));
+    topic_wordToolbar->addWidget(makeGroup(tr("Word"), addWord, deleteWord));
 }
 
 void NotebookToolbars::buildGamesToolbar()
 {
     // The games button plays the default game; its arrow offers the others.
-    QToolBar* gamesToolbar = m_window->addToolBar(QStringLiteral("Games"));
+    QToolBar* gamesToolbar = m_window->addToolBar(tr("Games"));
     gamesToolbar->setObjectName(QStringLiteral("gamesToolbar"));
     auto* play = new QAction(m_window);
     play->setObjectName(QStringLiteral("gameButton"));
-    play->setToolTip(QStringLiteral("Play the defualt game or choose another..."));
+    play->setToolTip(tr("Play the defualt game or choose another..."));
     m_buttons.insert(play->objectName(), play);
     auto* menu = new QMenu(m_window);
     menu->setObjectName(QStringLiteral("gamesMenu"));
@@ -211,9 +211,9 @@ void NotebookToolbars::apply(const ToolbarState& shown)
     // A full hotlist is the one reason the learner cannot see for themselves:
     // the tooltip says it.
     hotlist->setToolTip(shown.hotlistFull
-                            ? QStringLiteral("The hotlist is full: it holds %1 words, the most the options allow")
+                            ? tr("The hotlist is full: it holds %1 words, the most the options allow")
                                   .arg(mainProgram().hotlistCount)
-                            : hotlistToolTip);
+                            : tr(hotlistToolTip));
     const std::pair<const char*, bool> buttons[] = {
         {"wizardButton", shown.wizard},      {"optionsButton", shown.options},
         {"helpButton", shown.help},          {"addTopicButton", shown.addTopic},

@@ -35,8 +35,6 @@
 
 namespace {
 
-const QString windowCaption = QStringLiteral("Glossaroo Rado Vocabulary Notebook");
-const QString detailCaption = QStringLiteral("Detail: ");
 
 constexpr int maxCaptionLength = 30;
 // Window positions are kept in twips, at 96 dots per inch.
@@ -68,7 +66,7 @@ PipWindow::PipWindow(QWidget* parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("PipWindow"));
-    setWindowTitle(windowCaption);
+    setWindowTitle(tr("Glossaroo Rado Vocabulary Notebook"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/glossaroo.svg")));
     m_toolbars = new NotebookToolbars(this);
     buildTabs();
@@ -92,11 +90,11 @@ void PipWindow::buildTabs()
 {
     TabPannel = new QTabWidget(this);
     TabPannel->setObjectName(QStringLiteral("TabPannel"));
-    TabPannel->setToolTip(QStringLiteral("right click any Word or field to speak..."));
+    TabPannel->setToolTip(tr("right click any Word or field to speak..."));
     m_summary = new SummaryTab;
     m_detail = new DetailTab;
-    TabPannel->addTab(m_summary, QStringLiteral("Summary"));
-    TabPannel->addTab(m_detail, detailCaption);
+    TabPannel->addTab(m_summary, tr("Summary"));
+    TabPannel->addTab(m_detail, detailTabText(QString()));
     setCentralWidget(TabPannel);
 
     DetailTab* d = m_detail;
@@ -207,10 +205,16 @@ void PipWindow::setdefaultgame(const QString& gameName)
     mainProgram().defaultGame = m_toolbars->setdefaultgame(gameName);
 }
 
+QString PipWindow::detailTabText(const QString& wordName)
+{
+    //: The Detail tab's caption; %1 is the word shown in it (or nothing)
+    return tr("Detail: %1").arg(wordName);
+}
+
 void PipWindow::setDetailTabCaption(const QString& text)
 {
     const QString shown = text.size() > maxCaptionLength ? text.left(maxCaptionLength) + QStringLiteral(" ->") : text;
-    TabPannel->setTabText(detailTab, detailCaption + shown);
+    TabPannel->setTabText(detailTab, detailTabText(shown));
     TabPannel->setTabEnabled(detailTab, !text.isEmpty());
 }
 

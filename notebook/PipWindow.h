@@ -90,6 +90,7 @@ private:
     void speakListWord(QWidget* list);
     void postClick(const QPoint& position);
     void setContextMenus(Qt::ContextMenuPolicy policy);
+    static QString detailTabText(const QString& wordName);
 
     EditSession m_session;
     QTabWidget* TabPannel = nullptr;

@@ -38,9 +38,9 @@ RecordLinks::RecordLinks(QWidget* window, QToolBar* toolbar, SummaryTab* summary
     , m_window(window)
     , m_summary(summary)
 {
-    m_progressAction = toolbar->addAction(progressIcon(), QStringLiteral("Progress"));
+    m_progressAction = toolbar->addAction(progressIcon(), tr("Progress"));
     m_progressAction->setObjectName(QStringLiteral("progressButton"));
-    m_progressAction->setToolTip(QStringLiteral("show your progress: words due, topics, days practised"));
+    m_progressAction->setToolTip(tr("show your progress: words due, topics, days practised"));
     m_progressAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     m_progressAction->setShortcutContext(Qt::WindowShortcut);
     connect(m_progressAction, &QAction::triggered, this, &RecordLinks::showProgress);

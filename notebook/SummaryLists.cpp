@@ -189,7 +189,7 @@ void SummaryLists::addTopicPrompt()
 {
     MainProgram& mp = mainProgram();
     const std::optional<QString> answer =
-        prompts().input(m_window, applicationTitle, QStringLiteral("Enter a new topic name:"), QString());
+        prompts().input(m_window, applicationTitle, tr("Enter a new topic name:"), QString());
     // Blanks around a name are not part of it, and blanks alone are no name.
     const QString name = answer ? leftWhole(answer->trimmed(), maxTopicNameLength).trimmed() : QString();
     if (name.isEmpty())
@@ -203,7 +203,7 @@ void SummaryLists::addTopicPrompt()
             fillTopicCombo(m_summary->TopicsPopup, mp.currentTopic);
             loadWordList();
             m_summary->HotList->clearSelection();
-            showMessage(QStringLiteral("The topic \"%1\" is already in your notebook; it is shown now.")
+            showMessage(tr("The topic \"%1\" is already in your notebook; it is shown now.")
                             .arg(mp.topics[existing].name()),
                         PromptIcon::Information, PromptButtons::Ok, m_window);
         }
@@ -229,10 +229,10 @@ void SummaryLists::deleteTopicPrompt()
     // command was reached.
     if (!mp.allowDeleteWordsTopics && wordCount != 0)
         return;
-    const QString text = QStringLiteral("The Topic: \n\n         ") + name + QStringLiteral("\n\ncontains ")
-        + QString::number(wordCount) + QStringLiteral(" words.            \n\n")
-        + QStringLiteral("Are you sure you want to delete this topic?\n     (this operation cannot be undone!)         ");
-    if (prompts().message(m_window, QStringLiteral("Delete Topic?"), text, PromptIcon::Warning, PromptButtons::YesNo)
+    const QString text = tr("The Topic: \n\n         %1\n\ncontains %2 words.            \n\n"
+                            "Are you sure you want to delete this topic?\n     (this operation cannot be undone!)         ")
+                             .arg(name, QString::number(wordCount));
+    if (prompts().message(m_window, tr("Delete Topic?"), text, PromptIcon::Warning, PromptButtons::YesNo)
         != PromptAnswer::Yes)
         return;
     if (!deleteTopic(mp.currentTopic))
@@ -262,9 +262,10 @@ void SummaryLists::deleteWordPrompt()
     if (!mainProgram().haveCurrentWord() || m_session.unlocked())
         return;
     const WordStruct word = mp.words[mp.currentWord];
-    const QString text = QStringLiteral("Delete the word: \n\n   ") + word.name + QStringLiteral("\n\nfrom ")
-        + QStringLiteral("the topic ") + word.topic + QStringLiteral("?\n(this operation cannot be undone!)         ");
-    if (prompts().message(m_window, QStringLiteral("Delete Word?"), text, PromptIcon::Warning, PromptButtons::YesNo)
+    const QString text =
+        tr("Delete the word: \n\n   %1\n\nfrom the topic %2?\n(this operation cannot be undone!)         ")
+            .arg(word.name, word.topic);
+    if (prompts().message(m_window, tr("Delete Word?"), text, PromptIcon::Warning, PromptButtons::YesNo)
         != PromptAnswer::Yes)
         return;
     if (!deleteCurrentWord())

@@ -40,11 +40,11 @@ SummaryTab::SummaryTab(QWidget* parent)
 
     TopicsPopup = new QComboBox(this);
     TopicsPopup->setObjectName(QStringLiteral("TopicsPopup"));
-    TopicsPopup->setToolTip(QStringLiteral("choose a new Topic"));
+    TopicsPopup->setToolTip(tr("choose a new Topic"));
     TopicsPopup->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     TopicsPopup->setMinimumContentsLength(24);
-    WordsList = makeList(QStringLiteral("WordsList"), QStringLiteral("right click to speak..."), this);
-    HotList = makeList(QStringLiteral("HotList"), QStringLiteral("important Words"), this);
+    WordsList = makeList(QStringLiteral("WordsList"), tr("right click to speak..."), this);
+    HotList = makeList(QStringLiteral("HotList"), tr("important Words"), this);
     // Item views do not take their name from a label; screen readers need
     // it given.
     TopicsPopup->setAccessibleName(tr("Topics"));
@@ -54,17 +54,17 @@ SummaryTab::SummaryTab(QWidget* parent)
     HotList->setAccessibleDescription(tr("Important words from all topics"));
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(captionFor(QStringLiteral("Topics"), TopicsPopup, this), 0, 0);
+    grid->addWidget(captionFor(tr("Topics"), TopicsPopup, this), 0, 0);
     grid->addWidget(TopicsPopup, 1, 0);
-    grid->addWidget(captionFor(QStringLiteral("Words"), WordsList, this), 2, 0);
+    grid->addWidget(captionFor(tr("Words"), WordsList, this), 2, 0);
     grid->addWidget(WordsList, 3, 0);
-    grid->addWidget(captionFor(QStringLiteral("Hotlist"), HotList, this), 2, 1);
+    grid->addWidget(captionFor(tr("Hotlist"), HotList, this), 2, 1);
     grid->addWidget(HotList, 3, 1);
     dueLabel = new QLabel(this);
     dueLabel->setObjectName(QStringLiteral("dueLabel"));
-    playDueButton = new QPushButton(QStringLiteral("Play the due words"), this);
+    playDueButton = new QPushButton(tr("Play the due words"), this);
     playDueButton->setObjectName(QStringLiteral("playDueButton"));
-    playDueButton->setToolTip(QStringLiteral("play the default game on the words due for review"));
+    playDueButton->setToolTip(tr("play the default game on the words due for review"));
     auto* dueRow = new QHBoxLayout;
     dueRow->addWidget(dueLabel);
     dueRow->addStretch();
@@ -82,7 +82,7 @@ SummaryTab::SummaryTab(QWidget* parent)
 
 void SummaryTab::setDueCount(int count)
 {
-    dueLabel->setText(count == 1 ? QStringLiteral("1 word due") : QStringLiteral("%1 words due").arg(count));
+    dueLabel->setText(count == 1 ? tr("1 word due") : tr("%1 words due").arg(count));
     playDueButton->setEnabled(count > 0);
 }
 

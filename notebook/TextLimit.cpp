@@ -62,6 +62,6 @@ void TextLimit::keepWithinLimit()
 void TextLimit::showLeft()
 {
     const qsizetype left = m_limit - text().size();
-    m_counter->setText(QStringLiteral("%1 left").arg(std::max<qsizetype>(0, left)));
+    m_counter->setText(tr("%1 left").arg(std::max<qsizetype>(0, left)));
     m_counter->setVisible(left <= warnWithin);
 }

@@ -25,8 +25,6 @@
 
 namespace {
 
-const QString newWordCaption = QStringLiteral("New Word");
-
 QIcon icon(const QString& imageKey)
 {
     return QIcon(QStringLiteral(":/icons/%1.svg").arg(imageKey));
@@ -193,8 +191,8 @@ bool WordEditor::saveWord()
     DetailTab* d = m_detail;
     const QString name = validWordName(d->WordName->text());
     if (name.isEmpty()) {
-        prompts().message(m_window, QStringLiteral("Cannot Save!"),
-                          QStringLiteral("You cannot save a blank word,\nor one that is named 'newword' !!!"),
+        prompts().message(m_window, tr("Cannot Save!"),
+                          tr("You cannot save a blank word,\nor one that is named 'newword' !!!"),
                           PromptIcon::Critical, PromptButtons::Ok);
         d->WordName->setText(m_session.creating() ? mp.newWord.name : mp.words[mp.currentWord].name);
         d->WordName->setFocus();
@@ -278,8 +276,8 @@ void WordEditor::cancelEdit()
         return;
     }
     const PromptAnswer answer =
-        prompts().message(m_window, QStringLiteral("Cancel Changes?"),
-                          QStringLiteral("You have made changes to this word.\nDo you want to cancel all changes?"),
+        prompts().message(m_window, tr("Cancel Changes?"),
+                          tr("You have made changes to this word.\nDo you want to cancel all changes?"),
                           PromptIcon::Warning, PromptButtons::YesNo);
     if (answer == PromptAnswer::Yes)
         leaveEditWithoutSaving();
@@ -296,8 +294,8 @@ bool WordEditor::confirmLeaveEdit()
         return false;
     }
     const PromptAnswer answer =
-        prompts().message(m_window, QStringLiteral("Cancel Changes?"),
-                          QStringLiteral("You have made changes to this word.\nDo you want to Save changes?"),
+        prompts().message(m_window, tr("Cancel Changes?"),
+                          tr("You have made changes to this word.\nDo you want to Save changes?"),
                           PromptIcon::Warning, PromptButtons::YesNoCancel);
     if (answer == PromptAnswer::Yes)
         return !saveWord();
@@ -335,7 +333,7 @@ void WordEditor::startNewWord()
         return;
     // Most new words are nouns; the wizard starts there too.
     mp.newWord.WordType = QStringLiteral("NOUN");
-    m_window->setDetailTabCaption(newWordCaption);
+    m_window->setDetailTabCaption(tr("New Word"));
     showWordInDetail(mp.newWord);
     setLockButton(false);
     m_session.startNewWord();
@@ -366,7 +364,7 @@ void WordEditor::recordLockToolBar_ButtonClick(bool pressed)
     const bool wasEditing = m_session.unlocked();
     const bool wasCreating = m_session.creating();
     setLockButton(true);
-    showMessage(QStringLiteral("the word you are trying to edit cannot be found!"), PromptIcon::None,
+    showMessage(tr("the word you are trying to edit cannot be found!"), PromptIcon::None,
                 PromptButtons::Ok, m_window);
     if (!wasEditing)
         return;
