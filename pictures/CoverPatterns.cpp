@@ -3,6 +3,7 @@
 #include "app/core/FatalError.h"
 #include "store/RandomSource.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -261,7 +262,8 @@ int drawCoverPattern(CoverSurface& surface, int pattern, int colour, int left, i
                      RandomSource& random)
 {
     if (surface.image().isNull()) {
-        reportFatalError(QStringLiteral("The picture to cover is missing"), 91, QStringLiteral("drawCoverPattern 1"));
+        reportFatalError(QCoreApplication::translate("CoverPatterns",
+                "The picture to cover is missing"), 91, QStringLiteral("drawCoverPattern 1"));
         return -1;
     }
     left = left == -1 ? surface.left() : left;
@@ -272,7 +274,8 @@ int drawCoverPattern(CoverSurface& surface, int pattern, int colour, int left, i
     Q_UNUSED(top)
 
     if (!areaPerShape(pattern)) {
-        reportFatalError(QStringLiteral("There is no cover pattern with the code %1").arg(pattern), 5,
+        reportFatalError(QCoreApplication::translate("CoverPatterns",
+                "There is no cover pattern with the code %1").arg(pattern), 5,
                          QStringLiteral("drawCoverPattern 2"));
         return -1;
     }
@@ -280,7 +283,8 @@ int drawCoverPattern(CoverSurface& surface, int pattern, int colour, int left, i
     if (width < 0 || height < 0) {
         // Two negative sizes would multiply into a positive area and draw a
         // batch piled up at the origin.
-        reportFatalError(QStringLiteral("The area to cover is %1 x %2").arg(width).arg(height), 5,
+        reportFatalError(QCoreApplication::translate("CoverPatterns",
+                "The area to cover is %1 x %2").arg(QString::number(width), QString::number(height)), 5,
                          QStringLiteral("drawCoverPattern 3"));
         return -1;
     }
@@ -316,11 +320,13 @@ double coverShareAfter(int wrongGuess)
 int coverToShare(CoverSurface& surface, int pattern, int colour, double share, RandomSource& random)
 {
     if (surface.image().isNull()) {
-        reportFatalError(QStringLiteral("The picture to cover is missing"), 91, QStringLiteral("coverToShare 1"));
+        reportFatalError(QCoreApplication::translate("CoverPatterns",
+                "The picture to cover is missing"), 91, QStringLiteral("coverToShare 1"));
         return -1;
     }
     if (!areaPerShape(pattern)) {
-        reportFatalError(QStringLiteral("There is no cover pattern with the code %1").arg(pattern), 5,
+        reportFatalError(QCoreApplication::translate("CoverPatterns",
+                "There is no cover pattern with the code %1").arg(pattern), 5,
                          QStringLiteral("coverToShare 2"));
         return -1;
     }

@@ -3,6 +3,7 @@
 #include "app/core/Prompts.h"
 #include "store/PictureFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -24,9 +25,15 @@ void paintInto(QLabel* box, const QImage& image)
 
 } // namespace
 
+QString choosePictureTitle()
+{
+    return QCoreApplication::translate("imageUtilities", "Choose a Picture");
+}
+
 QString choosePictureFile(QWidget* parent)
 {
-    return prompts().openFile(parent, choosePictureTitle, QDir::currentPath(), pictureFileFilter);
+    return prompts().openFile(parent, choosePictureTitle(), QDir::currentPath(),
+                              QCoreApplication::translate("imageUtilities", "Images (*.bmp *.jpg *.jpeg *.gif *.png)"));
 }
 
 QImage loadPictureFile(const QString& path, int limit)
@@ -101,7 +108,8 @@ bool showWordPicture(QLabel* box, QWidget* holder, const QString& fileName, QWid
     // shown fitted rather than spilling out of the frame.
     const QImage image = loadPictureFile(picturePath(fileName), wordPictureLimit);
     if (image.isNull()) {
-        showMessage(pictureNotFoundText, PromptIcon::None, PromptButtons::Ok, parent);
+        showMessage(QCoreApplication::translate("imageUtilities",
+                "the picture for this word was not found"), PromptIcon::None, PromptButtons::Ok, parent);
         return false;
     }
     fitPicture(image, holder, box, wordPictureLimit);
@@ -115,7 +123,7 @@ bool addWordPicture(QLabel* box, QWidget* holder, QWidget* parent)
         return false;
     const QImage image = loadPictureFile(path, wordPictureLimit);
     if (image.isNull()) {
-        showMessage(QStringLiteral("This file cannot be used as a picture:\n%1\n"
+        showMessage(QCoreApplication::translate("imageUtilities", "This file cannot be used as a picture:\n%1\n"
                                    "Please choose a BMP, JPEG, GIF or PNG picture.")
                         .arg(QDir::toNativeSeparators(path)),
                     PromptIcon::Warning, PromptButtons::Ok, parent);

@@ -13,9 +13,8 @@ class QWidget;
 // newly chosen file, or "" for none) and the image it shows, which is what a
 // save stores. Writing and deleting files is the store's work.
 
-inline const QString choosePictureTitle = QStringLiteral("Choose a Picture");
-inline const QString pictureFileFilter = QStringLiteral("Images (*.bmp *.jpg *.jpeg *.gif *.png)");
-inline const QString pictureNotFoundText = QStringLiteral("the picture for this word was not found");
+// The picture chooser's title, in the learner's language.
+QString choosePictureTitle();
 
 // The full path of the chosen picture file, or "" when the learner cancelled.
 QString choosePictureFile(QWidget* parent);

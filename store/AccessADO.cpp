@@ -6,6 +6,7 @@
 #include "store/NotebookStatements.h"
 #include "store/ReviewTables.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -106,8 +107,8 @@ OpenOutcome openAs(const QString& path, const QString& mode, QList<DatabaseError
             outcome = isDamage(code) || code == sqliteError ? OpenOutcome::Damaged : OpenOutcome::Failed;
         } else if (problems != QStringList{QStringLiteral("ok")}) {
             errors = {{QString::number(sqliteCorrupt),
-                       QStringLiteral("The integrity check found damage: ")
-                           + problems.mid(0, quotedProblems).join(QStringLiteral("; ")),
+                       QCoreApplication::translate("AccessADO", "The integrity check found damage: %1")
+                           .arg(problems.mid(0, quotedProblems).join(QStringLiteral("; "))),
                        QStringLiteral("SQLite (PRAGMA quick_check)"), QString(), QString::number(sqliteCorrupt)}};
             outcome = OpenOutcome::Damaged;
         } else if (mode != readWriteMode) {
@@ -163,12 +164,12 @@ bool openNotebookQuietly()
     const QFileInfo info(path);
     if (!info.exists()) {
         state.outcome = OpenOutcome::Missing;
-        state.errors = {fileError(QStringLiteral("The file %1 does not exist.").arg(path))};
+        state.errors = {fileError(QCoreApplication::translate("AccessADO", "The file %1 does not exist.").arg(path))};
         return false;
     }
     if (!info.isFile()) {
         state.outcome = OpenOutcome::Missing;
-        state.errors = {fileError(QStringLiteral("%1 is not a file.").arg(path))};
+        state.errors = {fileError(QCoreApplication::translate("AccessADO", "%1 is not a file.").arg(path))};
         return false;
     }
 
@@ -250,16 +251,19 @@ QString errorHeading(const QList<DatabaseError>& errors)
     switch (errors.isEmpty() ? 0 : sqliteCode(errors.first())) {
     case sqliteBusy:
     case sqliteLocked:
-        return QStringLiteral("Your Glossaroo Word Database is in use by another program, so the change could not "
-                              "be saved. Please try again in a moment:");
+        return QCoreApplication::translate("AccessADO",
+                                           "Your Glossaroo Word Database is in use by another program, so the change "
+                                           "could not be saved. Please try again in a moment:");
     case sqliteReadOnly:
-        return QStringLiteral("Your Glossaroo Word Database is read-only (the file or its folder cannot be "
-                              "written), so the change could not be saved:");
+        return QCoreApplication::translate("AccessADO",
+                                           "Your Glossaroo Word Database is read-only (the file or its folder cannot "
+                                           "be written), so the change could not be saved:");
     case sqliteFull:
-        return QStringLiteral("The disk that holds your Glossaroo Word Database is full, so the change could not "
-                              "be saved. Please make room on it and try again:");
+        return QCoreApplication::translate("AccessADO",
+                                           "The disk that holds your Glossaroo Word Database is full, so the change "
+                                           "could not be saved. Please make room on it and try again:");
     default:
-        return QStringLiteral("Your Glossaroo Word Database is either corrupt or missing:");
+        return QCoreApplication::translate("AccessADO", "Your Glossaroo Word Database is either corrupt or missing:");
     }
 }
 
@@ -269,19 +273,19 @@ QString databaseErrorText(const QList<DatabaseError>& errors, const QString& cal
 {
     QString text;
     if (code)
-        text += QStringLiteral("Glossaroo error code =") + QString::number(*code);
+        text += QCoreApplication::translate("AccessADO", "Glossaroo error code =%1").arg(*code);
     text += QStringLiteral("\n\n") + errorHeading(errors) + QStringLiteral("\n\n");
     for (const DatabaseError& e : errors) {
-        text += QStringLiteral("Error #: ") + e.number + QLatin1Char('\n');
-        text += QStringLiteral("Description: ") + e.description + QLatin1Char('\n');
-        text += QStringLiteral("Source: ") + e.source + QLatin1Char('\n');
-        text += QStringLiteral("SQL State: ") + e.sqlState + QLatin1Char('\n');
-        text += QStringLiteral("NativeError: ") + e.nativeError + QLatin1Char('\n');
+        text += QCoreApplication::translate("AccessADO", "Error #: %1").arg(e.number) + QLatin1Char('\n');
+        text += QCoreApplication::translate("AccessADO", "Description: %1").arg(e.description) + QLatin1Char('\n');
+        text += QCoreApplication::translate("AccessADO", "Source: %1").arg(e.source) + QLatin1Char('\n');
+        text += QCoreApplication::translate("AccessADO", "SQL State: %1").arg(e.sqlState) + QLatin1Char('\n');
+        text += QCoreApplication::translate("AccessADO", "NativeError: %1").arg(e.nativeError) + QLatin1Char('\n');
         text += QLatin1Char('\n');
-        text += QStringLiteral("Please contact Tarnwick tech support!");
+        text += QCoreApplication::translate("AccessADO", "Please contact Tarnwick tech support!");
         text += QLatin1Char('\n');
     }
-    text += QStringLiteral("\n\nCalled From: ") + caller;
+    text += QStringLiteral("\n\n") + QCoreApplication::translate("AccessADO", "Called From: %1").arg(caller);
     return text;
 }
 

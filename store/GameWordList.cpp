@@ -3,6 +3,7 @@
 #include "store/AccessADO.h"
 #include "store/NotebookStatements.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <sqlite3.h>
 #include <unordered_map>
@@ -51,7 +52,8 @@ struct GameWordList::Data
         // a game passes over.
         if (failed && !errorShown) {
             errorShown = true;
-            reportDatabaseError(statementError(notebookHandle(), QStringLiteral("Unable to read a game word")),
+            reportDatabaseError(statementError(notebookHandle(), QCoreApplication::translate("GameWordList",
+                    "Unable to read a game word")),
                                 QStringLiteral("GameWordList.read"));
         }
         return word;

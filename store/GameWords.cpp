@@ -7,13 +7,17 @@
 #include "store/ReviewClock.h"
 #include "store/ReviewTables.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <algorithm>
 #include <sqlite3.h>
 #include <vector>
 
-const QString nothingDueText = QStringLiteral(
-    "No words are due for review right now. This game uses the words of the current topic instead.");
+QString nothingDueText()
+{
+    return QCoreApplication::translate(
+        "GameWords", "No words are due for review right now. This game uses the words of the current topic instead.");
+}
 
 namespace {
 
@@ -77,7 +81,8 @@ std::optional<GameWordList> readGameWords(sqlite3* db, int source, const QString
                                             : hotlistNumbersSql;
     sqlite3_stmt* stmt = keptStatement(sql);
     if (!stmt) {
-        reportDatabaseError(statementError(db, QStringLiteral("Unable to read the game words")), caller);
+        reportDatabaseError(statementError(db, QCoreApplication::translate("GameWords",
+                "Unable to read the game words")), caller);
         return std::nullopt;
     }
     const QByteArray topicText = topic.toUtf8();
@@ -90,7 +95,8 @@ std::optional<GameWordList> readGameWords(sqlite3* db, int source, const QString
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
         numbers.push_back(sqlite3_column_int(stmt, 0));
     if (rc != SQLITE_DONE) {
-        const QSqlError error = statementError(db, QStringLiteral("Unable to read the game words"));
+        const QSqlError error = statementError(db, QCoreApplication::translate("GameWords",
+                "Unable to read the game words"));
         sqlite3_reset(stmt);
         reportDatabaseError(error, caller);
         return std::nullopt;
@@ -111,7 +117,7 @@ std::optional<GameWordList> loadGameWords(int source)
 {
     const MainProgram& mp = mainProgram();
     if (source == dueSource && !reviewTablesPresent()) {
-        showMessage(nothingDueText, PromptIcon::Information);
+        showMessage(nothingDueText(), PromptIcon::Information);
         return loadGameWords(topicSource);
     }
     const QString topic = source == topicSource && mp.currentTopic >= 0 && mp.currentTopic < mp.topics.size()
@@ -132,7 +138,7 @@ std::optional<GameWordList> loadGameWords(int source)
     if (keep && words && stamp)
         last = {*stamp, source, topic, *words};
     if (source == dueSource && words && words->isEmpty()) {
-        showMessage(nothingDueText, PromptIcon::Information);
+        showMessage(nothingDueText(), PromptIcon::Information);
         return loadGameWords(topicSource);
     }
     return words;

@@ -5,6 +5,7 @@
 #include "store/OpenRow.h"
 #include "store/PictureFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -243,16 +244,19 @@ BackupResult backUpNotebook(BackupReason reason, const QDateTime& now)
 {
     waitForDailyBackup();
     if (!QFileInfo(notebookPath()).isFile())
-        return failed(QString(), QStringLiteral("The notebook %1 is not there, so it cannot be backed up.")
+        return failed(QString(), QCoreApplication::translate("NotebookBackup",
+                "The notebook %1 is not there, so it cannot be backed up.")
                                      .arg(QDir::toNativeSeparators(notebookPath())));
     NotebookReader reader;
     if (!reader.isOpen())
-        return failed(QString(), QStringLiteral("The notebook could not be read for the backup: %1.")
+        return failed(QString(), QCoreApplication::translate("NotebookBackup",
+                "The notebook could not be read for the backup: %1.")
                                      .arg(reader.error().text()));
     QSqlDatabase db = reader.db();
     const QString root = backupFolder();
     if (!QDir().mkpath(root))
-        return failed(QString(), QStringLiteral("The backup folder %1 cannot be made.").arg(root));
+        return failed(QString(), QCoreApplication::translate("NotebookBackup",
+                "The backup folder %1 cannot be made.").arg(root));
 
     QString name = now.toString(stampFormat) + QLatin1Char('_') + reasonName(reason);
     for (int n = 2; QFileInfo::exists(root + QLatin1Char('/') + name); ++n)
@@ -261,7 +265,8 @@ BackupResult backUpNotebook(BackupReason reason, const QDateTime& now)
     const QString finalFolder = root + QLatin1Char('/') + name;
     QDir(partial).removeRecursively();
     if (!QDir().mkpath(partial + QStringLiteral("/img")))
-        return failed(partial, QStringLiteral("The backup folder %1 cannot be written.").arg(root));
+        return failed(partial, QCoreApplication::translate("NotebookBackup",
+                "The backup folder %1 cannot be written.").arg(root));
 
     // SQLite copies the notebook as one consistent state, whatever else the
     // program is writing.
@@ -273,16 +278,18 @@ BackupResult backUpNotebook(BackupReason reason, const QDateTime& now)
         if (!vacuum.exec()) {
             const DatabaseError error = databaseError(vacuum.lastError());
             const QString why = sqliteCode(error) == sqliteFull
-                ? QStringLiteral("the disk is full")
+                ? QCoreApplication::translate("NotebookBackup", "the disk is full")
                 : error.description;
-            return failed(partial, QStringLiteral("The notebook could not be backed up in %1: %2.").arg(root, why));
+            return failed(partial, QCoreApplication::translate("NotebookBackup",
+                    "The notebook could not be backed up in %1: %2.").arg(root, why));
         }
     }
     // The pictures the copy names, so they belong to the copied state.
     bool listed = false;
     const QStringList names = ReadOnlyNotebook(copy).pictureNames(&listed);
     if (!listed)
-        return failed(partial, QStringLiteral("The backup in %1 could not be read back.").arg(root));
+        return failed(partial, QCoreApplication::translate("NotebookBackup",
+                "The backup in %1 could not be read back.").arg(root));
     for (const QString& fileName : names) {
         const QString from = picturePath(fileName);
         const QFileInfo info(from);
@@ -291,7 +298,8 @@ BackupResult backUpNotebook(BackupReason reason, const QDateTime& now)
             continue;
         if (!takePicture(from, partial + QStringLiteral("/img/") + fileName))
             return failed(partial,
-                          QStringLiteral("The picture %1 could not be backed up in %2 (is the disk full?).")
+                          QCoreApplication::translate("NotebookBackup",
+                                  "The picture %1 could not be backed up in %2 (is the disk full?).")
                               .arg(fileName, root));
     }
 
@@ -299,7 +307,8 @@ BackupResult backUpNotebook(BackupReason reason, const QDateTime& now)
     std::filesystem::rename(QFile::encodeName(partial).toStdString(), QFile::encodeName(finalFolder).toStdString(),
                             renameFailed);
     if (renameFailed)
-        return failed(partial, QStringLiteral("The backup could not be put in place in %1: %2.")
+        return failed(partial, QCoreApplication::translate("NotebookBackup",
+                "The backup could not be put in place in %1: %2.")
                                    .arg(root, QString::fromLocal8Bit(renameFailed.message().c_str())));
     rotateBackups();
     BackupResult result;
@@ -385,7 +394,8 @@ bool restoreBackup(const BackupInfo& backup, QString* error)
     };
     const QString source = backup.folder + QLatin1Char('/') + notebookName;
     if (countNotebookWords(source) < 0)
-        return fail(QStringLiteral("The backup in %1 cannot be read, so nothing was changed.").arg(backup.folder));
+        return fail(QCoreApplication::translate("NotebookBackup",
+                "The backup in %1 cannot be read, so nothing was changed.").arg(backup.folder));
 
     waitForDailyBackup();
     const QString target = notebookPath();
@@ -394,8 +404,9 @@ bool restoreBackup(const BackupInfo& backup, QString* error)
     if (wasOpen) {
         const BackupResult before = backUpNotebook(BackupReason::BeforeRestore);
         if (!before.ok)
-            return fail(QStringLiteral("The notebook as it is now could not be backed up first, so nothing was "
-                                       "changed. %1")
+            return fail(QCoreApplication::translate("NotebookBackup",
+                    "The notebook as it is now could not be backed up first, so nothing was "
+                    "changed. %1")
                             .arg(before.error));
     }
     sharedRecordset().close();
@@ -413,8 +424,9 @@ bool restoreBackup(const BackupInfo& backup, QString* error)
         QFile::remove(incoming);
         if (wasOpen)
             openNotebookQuietly();
-        return fail(QStringLiteral("The backup could not be copied next to %1 (is the disk full?), so nothing was "
-                                   "changed.")
+        return fail(QCoreApplication::translate("NotebookBackup",
+                "The backup could not be copied next to %1 (is the disk full?), so nothing was "
+                "changed.")
                         .arg(target));
     }
     if (!wasOpen)
@@ -428,7 +440,7 @@ bool restoreBackup(const BackupInfo& backup, QString* error)
         QFile::remove(incoming);
         if (wasOpen)
             openNotebookQuietly();
-        return fail(QStringLiteral("The backup could not replace %1: %2")
+        return fail(QCoreApplication::translate("NotebookBackup", "The backup could not replace %1: %2")
                         .arg(target, QString::fromLocal8Bit(renameFailed.message().c_str())));
     }
 
@@ -460,6 +472,7 @@ bool restoreBackup(const BackupInfo& backup, QString* error)
     if (!openNotebookQuietly())
         return fail(QStringLiteral("The restored notebook could not be opened."));
     if (!missed.isEmpty() && error)
-        *error = QStringLiteral("These pictures could not be restored: %1").arg(missed.join(QStringLiteral(", ")));
+        *error = QCoreApplication::translate("NotebookBackup",
+                "These pictures could not be restored: %1").arg(missed.join(QStringLiteral(", ")));
     return true;
 }

@@ -3,6 +3,7 @@
 #include "store/AccessADO.h"
 #include "store/PictureFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -67,21 +68,25 @@ QString NotebookCheckReport::text() const
 {
     QString text;
     if (sound) {
-        text = QStringLiteral("Your notebook passed the full check: it is sound.");
+        text = QCoreApplication::translate("NotebookCheck", "Your notebook passed the full check: it is sound.");
     } else {
-        text = QStringLiteral("The full check found damage in your notebook:\n") + problems.mid(0, 10).join(QLatin1Char('\n'))
-            + QStringLiteral("\n\nNo picture was removed. Restore a backup from the Options (General tab).");
+        text = QCoreApplication::translate("NotebookCheck",
+                                           "The full check found damage in your notebook:\n%1\n\nNo picture was "
+                                           "removed. Restore a backup from the Options (General tab).")
+                   .arg(problems.mid(0, 10).join(QLatin1Char('\n')));
         return text;
     }
     if (removedPictures.isEmpty() && keptPictures.isEmpty())
-        text += QStringLiteral("\nEvery picture file belongs to a word.");
+        text += QLatin1Char('\n') + QCoreApplication::translate("NotebookCheck",
+                "Every picture file belongs to a word.");
     if (!removedPictures.isEmpty())
-        text += QStringLiteral("\n%1 picture file(s) that no word named were removed: %2")
-                    .arg(removedPictures.size())
-                    .arg(removedPictures.join(QStringLiteral(", ")));
+        text += QLatin1Char('\n')
+            + QCoreApplication::translate("NotebookCheck", "%1 picture file(s) that no word named were removed: %2")
+                  .arg(QString::number(removedPictures.size()), removedPictures.join(QStringLiteral(", ")));
     if (!keptPictures.isEmpty())
-        text += QStringLiteral("\n%1 picture file(s) that no word names could not be removed: %2")
-                    .arg(keptPictures.size())
-                    .arg(keptPictures.join(QStringLiteral(", ")));
+        text += QLatin1Char('\n')
+            + QCoreApplication::translate("NotebookCheck",
+                    "%1 picture file(s) that no word names could not be removed: %2")
+                  .arg(QString::number(keptPictures.size()), keptPictures.join(QStringLiteral(", ")));
     return text;
 }

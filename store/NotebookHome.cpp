@@ -4,6 +4,7 @@
 #include "app/core/ProgramFolder.h"
 #include "store/NotebookBackup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -80,9 +81,10 @@ QString native(const QString& path)
 
 QString cannotWrite(const QString& folder)
 {
-    return QStringLiteral("Glossaroo Rado cannot write to the folder %1, where it keeps your words. Please make it "
-                          "writable (or free some space on its disk) and start the program again. Nothing was "
-                          "changed.")
+    return QCoreApplication::translate("NotebookHome",
+            "Glossaroo Rado cannot write to the folder %1, where it keeps your words. Please make it "
+            "writable (or free some space on its disk) and start the program again. Nothing was "
+            "changed.")
         .arg(native(folder));
 }
 
@@ -105,8 +107,9 @@ DataFolderReport moveEarlierInstall(const QString& oldFolder)
         }
         if (!copyNotebook(oldNotebook, newNotebook)) {
             report.ok = false;
-            report.error = QStringLiteral("Your words in %1 could not be copied to %2 (is the disk full?). They "
-                                          "stay where they are; nothing was changed.")
+            report.error = QCoreApplication::translate("NotebookHome",
+                    "Your words in %1 could not be copied to %2 (is the disk full?). They "
+                    "stay where they are; nothing was changed.")
                                .arg(native(oldNotebook), native(newNotebook));
             return report;
         }
@@ -114,8 +117,9 @@ DataFolderReport moveEarlierInstall(const QString& oldFolder)
         if (!missed.isEmpty()) {
             QFile::remove(newNotebook);
             report.ok = false;
-            report.error = QStringLiteral("The pictures in %1 could not all be copied to %2 (is the disk full?). "
-                                          "Your words stay where they are; nothing was changed.")
+            report.error = QCoreApplication::translate("NotebookHome",
+                    "The pictures in %1 could not all be copied to %2 (is the disk full?). "
+                    "Your words stay where they are; nothing was changed.")
                                .arg(native(old + QStringLiteral("/Db/img")), native(newDb + QStringLiteral("/img")));
             return report;
         }
@@ -123,10 +127,12 @@ DataFolderReport moveEarlierInstall(const QString& oldFolder)
         // program treats as a notebook folder.
         const QString keptAs = old + QStringLiteral("/Db-moved");
         const bool renamed = !QFileInfo::exists(keptAs) && QDir().rename(old + QStringLiteral("/Db"), keptAs);
-        report.notes << QStringLiteral("Your words and pictures were moved to %1. %2")
+        report.notes << QCoreApplication::translate("NotebookHome", "Your words and pictures were moved to %1. %2")
                             .arg(native(QFileInfo(newNotebook).absolutePath()),
-                                 renamed ? QStringLiteral("The old copy is kept in %1.").arg(native(keptAs))
-                                         : QStringLiteral("The old copy is still in %1.").arg(native(old + QStringLiteral("/Db"))));
+                                 renamed ? QCoreApplication::translate("NotebookHome",
+                                         "The old copy is kept in %1.").arg(native(keptAs))
+                                         : QCoreApplication::translate("NotebookHome",
+                                                 "The old copy is still in %1.").arg(native(old + QStringLiteral("/Db"))));
     }
 
     const QString oldSettings = old + QStringLiteral("/glossaroo.ini");
@@ -137,11 +143,13 @@ DataFolderReport moveEarlierInstall(const QString& oldFolder)
         if (QDir().mkpath(QFileInfo(newSettings).absolutePath()) && QFile::copy(oldSettings, partial)
             && renameOver(partial, newSettings)) {
             QFile::rename(oldSettings, oldSettings + QStringLiteral(".moved"));
-            report.notes << QStringLiteral("Your settings were moved to %1.").arg(native(newSettings));
+            report.notes << QCoreApplication::translate("NotebookHome",
+                    "Your settings were moved to %1.").arg(native(newSettings));
         } else {
             QFile::remove(partial);
-            report.notes << QStringLiteral("Your settings in %1 could not be moved to %2; the program starts with "
-                                           "its default settings.")
+            report.notes << QCoreApplication::translate("NotebookHome",
+                    "Your settings in %1 could not be moved to %2; the program starts with "
+                    "its default settings.")
                                 .arg(native(oldSettings), native(newSettings));
         }
     }
@@ -157,8 +165,9 @@ DataFolderReport copyShippedNotebook()
     const QString templ = templateFolder() + QLatin1Char('/') + notebookName;
     if (!QFileInfo(templ).isFile()) {
         report.ok = false;
-        report.error = QStringLiteral("The shipped notebook %1 is missing, so Glossaroo Rado cannot make your "
-                                      "notebook. Please install the program again.")
+        report.error = QCoreApplication::translate("NotebookHome",
+                "The shipped notebook %1 is missing, so Glossaroo Rado cannot make your "
+                "notebook. Please install the program again.")
                            .arg(native(templ));
         return report;
     }

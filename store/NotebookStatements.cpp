@@ -3,6 +3,7 @@
 #include "store/AccessADO.h"
 #include "store/WordStruct.h"
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QHash>
 #include <QSqlDriver>
@@ -40,7 +41,8 @@ sqlite3* notebookHandle()
 QSqlError statementError(sqlite3* db, const QString& text)
 {
     if (!db)
-        return QSqlError(text, QStringLiteral("The notebook is not open."), QSqlError::ConnectionError);
+        return QSqlError(text, QCoreApplication::translate("NotebookStatements",
+                "The notebook is not open."), QSqlError::ConnectionError);
     return QSqlError(text, QString::fromUtf8(sqlite3_errmsg(db)), QSqlError::StatementError,
                      QString::number(sqlite3_extended_errcode(db)));
 }

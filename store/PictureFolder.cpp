@@ -4,6 +4,7 @@
 #include "app/core/DataHome.h"
 #include "store/WordStruct.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -70,14 +71,15 @@ bool writePictureFile(const QImage& image, const QString& fileName, QString* err
     const QString path = picturePath(fileName);
     if (path.isEmpty()) {
         if (error)
-            *error = QStringLiteral("The picture name %1 is not allowed.").arg(fileName);
+            *error = QCoreApplication::translate("PictureFolder", "The picture name %1 is not allowed.").arg(fileName);
         return false;
     }
     // A link in the folder could point anywhere; writing through it would
     // replace a file outside the folder (QSaveFile follows links).
     if (QFileInfo(path).isSymLink()) {
         if (error)
-            *error = QStringLiteral("The picture %1 is a link to another file; it was left as it is.").arg(path);
+            *error = QCoreApplication::translate("PictureFolder",
+                    "The picture %1 is a link to another file; it was left as it is.").arg(path);
         return false;
     }
     QDir().mkpath(imageFolderPath());
@@ -89,7 +91,8 @@ bool writePictureFile(const QImage& image, const QString& fileName, QString* err
         || !file.flush() || file.error() != QFileDevice::NoError || !file.commit()) {
         file.cancelWriting();
         if (error)
-            *error = QStringLiteral("The picture %1 could not be written: %2").arg(path, file.errorString());
+            *error = QCoreApplication::translate("PictureFolder",
+                    "The picture %1 could not be written: %2").arg(path, file.errorString());
         return false;
     }
     return true;
@@ -100,19 +103,20 @@ bool deletePictureFile(const QString& fileName, QString* error)
     const QString path = picturePath(fileName);
     if (path.isEmpty()) {
         if (error)
-            *error = QStringLiteral("The picture name %1 is not allowed.").arg(fileName);
+            *error = QCoreApplication::translate("PictureFolder", "The picture name %1 is not allowed.").arg(fileName);
         return false;
     }
     QFile file(path);
     // A link is removed itself (never what it points to).
     if (!file.exists() && !QFileInfo(path).isSymLink()) {
         if (error)
-            *error = QStringLiteral("File not found: %1").arg(path);
+            *error = QCoreApplication::translate("PictureFolder", "File not found: %1").arg(path);
         return false;
     }
     if (!file.remove()) {
         if (error)
-            *error = QStringLiteral("The picture %1 could not be deleted: %2").arg(path, file.errorString());
+            *error = QCoreApplication::translate("PictureFolder",
+                    "The picture %1 could not be deleted: %2").arg(path, file.errorString());
         return false;
     }
     return true;

@@ -10,6 +10,7 @@
 #include "store/PictureFolder.h"
 #include "store/utility.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <filesystem>
 #include <system_error>
@@ -21,7 +22,7 @@
 namespace {
 
 const QString placeholderName = QStringLiteral("newword");
-const QString problemCreating = QStringLiteral("There is a problem creating a new word!");
+const char* const problemCreating = QT_TRANSLATE_NOOP("WordManager", "There is a problem creating a new word!");
 
 void reportPictureFailure(const QString& message, const QString& step)
 {
@@ -197,9 +198,11 @@ bool saveEditedWord(const WordStruct& fields, const QString& pictureTag, const Q
         // here: its change is not overwritten without asking.
         const WordStruct& theirs = row.storedRow();
         const PromptAnswer answer = showMessage(
-            QStringLiteral("The word \"%1\" was changed and saved by another copy of Glossaroo Rado after you "
-                           "opened it here.\n\nIts meaning there: %2\n\nReplace that version with yours?")
-                .arg(theirs.name, theirs.meaning.isEmpty() ? QStringLiteral("(none)") : theirs.meaning),
+            QCoreApplication::translate("WordManager",
+                    "The word \"%1\" was changed and saved by another copy of Glossaroo Rado after you "
+                    "opened it here.\n\nIts meaning there: %2\n\nReplace that version with yours?")
+                .arg(theirs.name, theirs.meaning.isEmpty() ? QCoreApplication::translate("WordManager",
+                        "(none)") : theirs.meaning),
             PromptIcon::Question, PromptButtons::YesNo);
         if (answer != PromptAnswer::Yes) {
             if (newPicture)
@@ -216,7 +219,8 @@ bool saveEditedWord(const WordStruct& fields, const QString& pictureTag, const Q
         if (newPicture)
             deletePictureFile(pendingName);
         const QSqlError error = row.hasRow() ? row.lastError()
-            : QSqlError(QString(), QStringLiteral("The word's row is no longer in the notebook."),
+            : QSqlError(QString(), QCoreApplication::translate("WordManager",
+                    "The word's row is no longer in the notebook."),
                         QSqlError::StatementError);
         reportDatabaseError(error, caller, error.nativeErrorCode().toLong());
         return false;
@@ -229,7 +233,7 @@ bool saveEditedWord(const WordStruct& fields, const QString& pictureTag, const Q
                                 QFile::encodeName(picturePath(saved.picture)).toStdString(), failed);
         if (failed) {
             QFile::remove(picturePath(pendingName));
-            reportPictureFailure(QStringLiteral("The new picture could not replace %1: %2")
+            reportPictureFailure(QCoreApplication::translate("WordManager", "The new picture could not replace %1: %2")
                                      .arg(saved.picture, QString::fromLocal8Bit(failed.message().c_str())),
                                  caller);
         }
@@ -273,7 +277,7 @@ bool createNewWordRow()
     if (!saveEmptyWord())
         return false;
     if (!openInsertedPlaceholder()) {
-        showMessage(problemCreating);
+        showMessage(QCoreApplication::translate("WordManager", problemCreating));
         return false;
     }
     mp.newWord = sharedRecordset().row();
@@ -295,7 +299,7 @@ bool addWizardWord(const WordStruct& word)
     }
     if (!openInsertedPlaceholder()) {
         db.rollback();
-        showMessage(problemCreating);
+        showMessage(QCoreApplication::translate("WordManager", problemCreating));
         return false;
     }
     if (!sharedRecordset().updateWord(word)) {

@@ -997,7 +997,7 @@ void TestNotebook::addPicture()
     book.click(QStringLiteral("addPictureButton"));
 
     QCOMPARE(book.prompts.records.size(), 1);
-    QCOMPARE(book.prompts.records[0].title, choosePictureTitle);
+    QCOMPARE(book.prompts.records[0].title, choosePictureTitle());
     QLabel* picture = book.detail()->wordPicture;
     QCOMPARE(picture->size(), shown);
     const QRect holder = book.detail()->pictureHolder->contentsRect();

@@ -470,7 +470,7 @@ void TestReview::dueWordsMostOverdueFirst()
     mainProgram().currentTopic = findTopicIndex(QStringLiteral("Drink"));
     std::optional<GameWordList> words = loadGameWords(dueSource);
     QVERIFY(words);
-    QCOMPARE(prompts.messages(), QStringList{nothingDueText});
+    QCOMPARE(prompts.messages(), QStringList{nothingDueText()});
     QCOMPARE(words->size(), 2);
     QCOMPARE(words->at(0).topic, QStringLiteral("Drink"));
     prompts.clear();
