@@ -3,6 +3,7 @@
 #include "wordsets/HtmlText.h"
 #include "wordsets/SafeZip.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -31,7 +32,8 @@ public:
     Collection(QByteArray bytes, const QString& what) : m_what(what)
     {
         if (!bytes.startsWith(QByteArrayLiteral("SQLite format 3")))
-            throw WordSetError(QStringLiteral("%1 is not an SQLite collection; the package is damaged.").arg(what));
+            throw WordSetError(QCoreApplication::translate("AnkiPackage",
+                    "%1 is not an SQLite collection; the package is damaged.").arg(what));
         // An in-memory copy cannot keep a write-ahead log: read it as a
         // plain database file.
         if (bytes.size() > 19) {
@@ -45,7 +47,8 @@ public:
         const int rc = sqlite3_deserialize(m_db, "main", copy, bytes.size(), bytes.size(),
                                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
         if (rc != SQLITE_OK)
-            throw WordSetError(QStringLiteral("%1 cannot be read: %2").arg(what, QString::fromUtf8(sqlite3_errmsg(m_db))));
+            throw WordSetError(QCoreApplication::translate("AnkiPackage",
+                    "%1 cannot be read: %2").arg(what, QString::fromUtf8(sqlite3_errmsg(m_db))));
     }
     ~Collection() { sqlite3_close(m_db); }
     Collection(const Collection&) = delete;
@@ -67,7 +70,8 @@ public:
             const QString why = QString::fromUtf8(sqlite3_errmsg(m_db));
             sqlite3_finalize(statement);
             if (required)
-                throw WordSetError(QStringLiteral("%1 cannot be read: %2").arg(m_what, why));
+                throw WordSetError(QCoreApplication::translate("AnkiPackage",
+                        "%1 cannot be read: %2").arg(m_what, why));
             return result;
         }
         int rc;
@@ -83,7 +87,7 @@ public:
         if (rc != SQLITE_DONE && required) {
             const QString why = QString::fromUtf8(sqlite3_errmsg(m_db));
             sqlite3_finalize(statement);
-            throw WordSetError(QStringLiteral("%1 cannot be read: %2").arg(m_what, why));
+            throw WordSetError(QCoreApplication::translate("AnkiPackage", "%1 cannot be read: %2").arg(m_what, why));
         }
         sqlite3_finalize(statement);
         return result;
@@ -119,7 +123,7 @@ QMap<QString, QString> mediaFromEntries(const QByteArray& data, const QString& w
         quint64 key = 0, length = 0;
         if (!readVarint(data, pos, key) || (key & 7) != 2 || !readVarint(data, pos, length)
             || length > quint64(data.size() - pos))
-            throw WordSetError(QStringLiteral("%1 is damaged.").arg(what));
+            throw WordSetError(QCoreApplication::translate("AnkiPackage", "%1 is damaged.").arg(what));
         const QByteArray entry = data.mid(pos, static_cast<qsizetype>(length));
         pos += static_cast<qsizetype>(length);
         if ((key >> 3) != 1)
@@ -130,20 +134,20 @@ QMap<QString, QString> mediaFromEntries(const QByteArray& data, const QString& w
         while (p < entry.size()) {
             quint64 k = 0, v = 0;
             if (!readVarint(entry, p, k))
-                throw WordSetError(QStringLiteral("%1 is damaged.").arg(what));
+                throw WordSetError(QCoreApplication::translate("AnkiPackage", "%1 is damaged.").arg(what));
             if ((k & 7) == 0) {
                 if (!readVarint(entry, p, v))
-                    throw WordSetError(QStringLiteral("%1 is damaged.").arg(what));
+                    throw WordSetError(QCoreApplication::translate("AnkiPackage", "%1 is damaged.").arg(what));
                 if ((k >> 3) == 255)
                     number = static_cast<qint64>(v);
             } else if ((k & 7) == 2) {
                 if (!readVarint(entry, p, v) || v > quint64(entry.size() - p))
-                    throw WordSetError(QStringLiteral("%1 is damaged.").arg(what));
+                    throw WordSetError(QCoreApplication::translate("AnkiPackage", "%1 is damaged.").arg(what));
                 if ((k >> 3) == 1)
                     name = QString::fromUtf8(entry.mid(p, static_cast<qsizetype>(v)));
                 p += static_cast<qsizetype>(v);
             } else {
-                throw WordSetError(QStringLiteral("%1 is damaged.").arg(what));
+                throw WordSetError(QCoreApplication::translate("AnkiPackage", "%1 is damaged.").arg(what));
             }
         }
         media.insert(QString::number(number), name);
@@ -166,7 +170,8 @@ WordTable readAnkiPackage(const QString& path)
         }
     }
     if (collectionName.isEmpty())
-        throw WordSetError(QStringLiteral("%1 is not an Anki package: it holds no collection.").arg(file));
+        throw WordSetError(QCoreApplication::translate("AnkiPackage",
+                "%1 is not an Anki package: it holds no collection.").arg(file));
     const QString what = QStringLiteral("%1, %2").arg(file, collectionName);
     QByteArray bytes = zip.read(collectionName);
     if (collectionName.endsWith(QLatin1String("b")) || isZstdFrame(bytes))
@@ -217,14 +222,15 @@ WordTable readAnkiPackage(const QString& path)
         const QStringList fields = note[1].split(QLatin1Char(fieldSeparator));
         for (const QString& f : fields) {
             if (f.size() > maxFieldChars)
-                throw WordSetError(QStringLiteral("%1, note %2: a field is %3 characters long, more than the %4 a field may hold.")
-                                       .arg(file).arg(i + 1).arg(f.size()).arg(maxFieldChars));
+                throw WordSetError(QCoreApplication::translate("AnkiPackage",
+                        "%1, note %2: a field is %3 characters long, more than the %4 a field may hold.")
+                                       .arg(file, QString::number(i + 1), QString::number(f.size()), QString::number(maxFieldChars)));
             const QString src = firstImageSource(f);
             if (!src.isEmpty())
                 pictureNames.insert(src);
         }
         table.rows.append(fields);
-        table.where.append(QStringLiteral("note %1").arg(i + 1));
+        table.where.append(QCoreApplication::translate("AnkiPackage", "note %1").arg(i + 1));
         table.rowTopics.append(decks.value(note[2]));
         ++typeUse[note[0]];
     }
@@ -236,7 +242,7 @@ WordTable readAnkiPackage(const QString& path)
     table.headers = fieldNames.value(mainType);
 
     if (!pictureNames.isEmpty() && zip.contains(QStringLiteral("media"))) {
-        const QString mediaWhat = QStringLiteral("%1, media").arg(file);
+        const QString mediaWhat = QCoreApplication::translate("AnkiPackage", "%1, media").arg(file);
         QByteArray list = zip.read(QStringLiteral("media"));
         QMap<QString, QString> media;
         QJsonParseError error;
@@ -255,9 +261,11 @@ WordTable readAnkiPackage(const QString& path)
                 continue;
             QByteArray picture = zip.read(it.key());
             if (isZstdFrame(picture))
-                picture = zstdDecompress(picture, maxPictureBytes, QStringLiteral("%1, media %2").arg(file, it.value()));
+                picture = zstdDecompress(picture, maxPictureBytes, QCoreApplication::translate("AnkiPackage",
+                        "%1, media %2").arg(file, it.value()));
             if (picture.size() > maxPictureBytes)
-                throw WordSetError(QStringLiteral("%1, media %2 is too large for a picture.").arg(file, it.value()));
+                throw WordSetError(QCoreApplication::translate("AnkiPackage",
+                        "%1, media %2 is too large for a picture.").arg(file, it.value()));
             table.pictures.insert(it.value(), picture);
         }
     }

@@ -1,5 +1,6 @@
 #include "wordsets/DelimitedText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -79,7 +80,8 @@ QString decodeTextFile(const QByteArray& bytes, const QString& fileName)
         QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
         const QString text = decoder.decode(bytes.mid(2));
         if (decoder.hasError())
-            throw WordSetError(QStringLiteral("%1 is not readable UTF-16 text.").arg(fileName));
+            throw WordSetError(QCoreApplication::translate("DelimitedText",
+                    "%1 is not readable UTF-16 text.").arg(fileName));
         return text;
     }
     int firstUtf8Line = 0;  // a line with non-ASCII characters in UTF-8
@@ -107,9 +109,10 @@ QString decodeTextFile(const QByteArray& bytes, const QString& fileName)
     if (firstOtherLine == 0)
         return QString::fromUtf8(bytes);
     if (firstUtf8Line != 0)
-        throw WordSetError(QStringLiteral("%1, line %2: this line is not UTF-8 text, but line %3 is. The file mixes "
-                                          "two encodings; please save it as UTF-8 and import it again.")
-                               .arg(fileName).arg(firstOtherLine).arg(firstUtf8Line));
+        throw WordSetError(QCoreApplication::translate("DelimitedText",
+                "%1, line %2: this line is not UTF-8 text, but line %3 is. The file mixes "
+                "two encodings; please save it as UTF-8 and import it again.")
+                               .arg(fileName, QString::number(firstOtherLine), QString::number(firstUtf8Line)));
     return QString::fromLatin1(bytes);
 }
 
@@ -149,8 +152,9 @@ WordTable parseDelimitedText(const QString& text, const QString& fileName, QChar
     bool fieldStarted = false;
     auto endField = [&] {
         if (field.size() > maxFieldChars)
-            throw WordSetError(QStringLiteral("%1, line %2: a field is %3 characters long, more than the %4 a field may hold.")
-                                   .arg(fileName).arg(rowLine).arg(field.size()).arg(maxFieldChars));
+            throw WordSetError(QCoreApplication::translate("DelimitedText",
+                    "%1, line %2: a field is %3 characters long, more than the %4 a field may hold.")
+                                   .arg(fileName, QString::number(rowLine), QString::number(field.size()), QString::number(maxFieldChars)));
         row.append(field);
         field.clear();
         fieldStarted = false;
@@ -160,7 +164,7 @@ WordTable parseDelimitedText(const QString& text, const QString& fileName, QChar
         const bool blank = row.size() == 1 && row.first().trimmed().isEmpty();
         if (!blank) {
             table.rows.append(row);
-            table.where.append(QStringLiteral("line %1").arg(rowLine));
+            table.where.append(QCoreApplication::translate("DelimitedText", "line %1").arg(rowLine));
         }
         row.clear();
     };
@@ -172,7 +176,8 @@ WordTable parseDelimitedText(const QString& text, const QString& fileName, QChar
             ++pos;
             for (;;) {
                 if (pos >= size)
-                    throw WordSetError(QStringLiteral("%1, line %2: a quoted field is not closed.").arg(fileName).arg(quoteLine));
+                    throw WordSetError(QCoreApplication::translate("DelimitedText",
+                            "%1, line %2: a quoted field is not closed.").arg(fileName, QString::number(quoteLine)));
                 const QChar q = text[pos];
                 if (q == QLatin1Char('"')) {
                     if (pos + 1 < size && text[pos + 1] == QLatin1Char('"')) {
@@ -237,14 +242,17 @@ WordTable readDelimitedFile(const QString& path)
     const QString name = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw WordSetError(QStringLiteral("%1 cannot be opened: %2").arg(name, file.errorString()));
+        throw WordSetError(QCoreApplication::translate("DelimitedText",
+                "%1 cannot be opened: %2").arg(name, file.errorString()));
     if (file.size() > maxTextFileBytes)
-        throw WordSetError(QStringLiteral("%1 is %2 MB, larger than a word list this program takes in.")
-                               .arg(name).arg(file.size() / (1024 * 1024)));
+        throw WordSetError(QCoreApplication::translate("DelimitedText",
+                "%1 is %2 MB, larger than a word list this program takes in.")
+                               .arg(name, QString::number(file.size() / (1024 * 1024))));
     const QByteArray bytes = file.readAll();
     if (bytes.contains('\0') && !bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF"))
-        throw WordSetError(QStringLiteral("%1, line %2: the file holds binary data, not text.")
-                               .arg(name).arg(bytes.left(bytes.indexOf('\0')).count('\n') + 1));
+        throw WordSetError(QCoreApplication::translate("DelimitedText",
+                "%1, line %2: the file holds binary data, not text.")
+                               .arg(name, QString::number(bytes.left(bytes.indexOf('\0')).count('\n') + 1)));
     return parseDelimitedText(decodeTextFile(bytes, name), name);
 }
 

@@ -23,11 +23,13 @@ QString text(const QJsonObject& object, const char* key, const QString& file, co
     if (value.isUndefined() || value.isNull())
         return QString();
     if (!value.isString())
-        throw WordSetError(QStringLiteral("%1, %2: \"%3\" is not a text.").arg(file, where, QLatin1String(key)));
+        throw WordSetError(QCoreApplication::translate("IflFormat",
+                "%1, %2: \"%3\" is not a text.").arg(file, where, QLatin1String(key)));
     const QString s = value.toString();
     if (s.size() > maxFieldChars)
-        throw WordSetError(QStringLiteral("%1, %2: \"%3\" is %4 characters long, more than the %5 a field may hold.")
-                               .arg(file, where, QLatin1String(key)).arg(s.size()).arg(maxFieldChars));
+        throw WordSetError(QCoreApplication::translate("IflFormat",
+                "%1, %2: \"%3\" is %4 characters long, more than the %5 a field may hold.")
+                               .arg(file, where, QLatin1String(key), QString::number(s.size()), QString::number(maxFieldChars)));
     return s;
 }
 
@@ -55,7 +57,8 @@ public:
     {
         const QJsonValue value = m_object.value(QLatin1String(key));
         if (!value.isDouble() || !std::isfinite(value.toDouble()))
-            throw RecordFault{QCoreApplication::translate("WordSets", "\"%1\" is not a number").arg(QLatin1String(key))};
+            throw RecordFault{QCoreApplication::translate("WordSets",
+                    "\"%1\" is not a number").arg(QLatin1String(key))};
         return value.toDouble();
     }
     // A time (seconds, may lie before 1970) or, with negativeAllowed
@@ -64,7 +67,8 @@ public:
     {
         const double d = number(key);
         if (d != std::floor(d) || std::fabs(d) > maxWholeNumber)
-            throw RecordFault{QCoreApplication::translate("WordSets", "\"%1\" is not a whole number").arg(QLatin1String(key))};
+            throw RecordFault{QCoreApplication::translate("WordSets",
+                    "\"%1\" is not a whole number").arg(QLatin1String(key))};
         if (d < 0 && !negativeAllowed)
             throw RecordFault{QCoreApplication::translate("WordSets", "\"%1\" is less than 0").arg(QLatin1String(key))};
         return static_cast<std::int64_t>(d);
@@ -83,7 +87,8 @@ public:
         for (std::size_t i = 0; i < N; ++i)
             if (text == QLatin1String(names[i]))
                 return static_cast<int>(i);
-        throw RecordFault{QCoreApplication::translate("WordSets", "\"%1\" is not one of the names this program knows").arg(QLatin1String(key))};
+        throw RecordFault{QCoreApplication::translate("WordSets",
+                "\"%1\" is not one of the names this program knows").arg(QLatin1String(key))};
     }
 
 private:
@@ -153,11 +158,13 @@ void readRecord(const QJsonObject& word, WordSetWord& item, const QString& file)
                     throw RecordFault{QCoreApplication::translate("WordSets", "it is not an object")};
                 item.log.append(readLogRow(rows[i].toObject()));
             } catch (const RecordFault& fault) {
-                throw RecordFault{QCoreApplication::translate("WordSets", "rating %1 of its log: %2").arg(i + 1).arg(fault.what)};
+                throw RecordFault{QCoreApplication::translate("WordSets",
+                        "rating %1 of its log: %2").arg(i + 1).arg(fault.what)};
             }
         }
     } catch (const RecordFault& fault) {
-        throw WordSetError(QCoreApplication::translate("WordSets", "%1, %2: the learning record is damaged (%3).").arg(file, item.where, fault.what));
+        throw WordSetError(QCoreApplication::translate("WordSets",
+                "%1, %2: the learning record is damaged (%3).").arg(file, item.where, fault.what));
     }
 }
 
@@ -209,27 +216,31 @@ WordSet readIflFile(const QString& path, const std::atomic<bool>* cancel)
     const QString file = QFileInfo(path).fileName();
     ZipReader zip(path, file);
     if (!zip.contains(manifestName))
-        throw WordSetError(QStringLiteral("%1 is not a Glossaroo Word Set: it has no manifest.json.").arg(file));
+        throw WordSetError(QCoreApplication::translate("IflFormat",
+                "%1 is not a Glossaroo Word Set: it has no manifest.json.").arg(file));
     QJsonParseError parseError;
     const QJsonDocument manifestDoc = QJsonDocument::fromJson(zip.read(manifestName), &parseError);
     const QJsonObject manifest = manifestDoc.object();
     if (parseError.error != QJsonParseError::NoError || manifest.value(QLatin1String("format")).toString() != iflFormatName)
-        throw WordSetError(QStringLiteral("%1 is not a Glossaroo Word Set: its manifest.json is not one.").arg(file));
+        throw WordSetError(QCoreApplication::translate("IflFormat",
+                "%1 is not a Glossaroo Word Set: its manifest.json is not one.").arg(file));
     const QJsonValue versionValue = manifest.value(QLatin1String("formatVersion"));
     if (!versionValue.isDouble() || versionValue.toDouble() < 1 || versionValue.toDouble() != std::floor(versionValue.toDouble()))
-        throw WordSetError(QStringLiteral("%1: the manifest gives no format version this program understands.").arg(file));
+        throw WordSetError(QCoreApplication::translate("IflFormat",
+                "%1: the manifest gives no format version this program understands.").arg(file));
     const int version = versionValue.toInt();
     if (version > iflFormatVersion)
-        throw WordSetError(QStringLiteral("%1 was written in word set format %2 by a newer Glossaroo Rado; this program "
-                                          "reads format %3 and older. Please update Glossaroo Rado to import it.")
-                               .arg(file).arg(version).arg(iflFormatVersion));
+        throw WordSetError(QCoreApplication::translate("IflFormat",
+                "%1 was written in word set format %2 by a newer Glossaroo Rado; this program "
+                "reads format %3 and older. Please update Glossaroo Rado to import it.")
+                               .arg(file, QString::number(version), QString::number(iflFormatVersion)));
 
     if (!zip.contains(wordsName))
-        throw WordSetError(QStringLiteral("%1 is damaged: it has no words.json.").arg(file));
+        throw WordSetError(QCoreApplication::translate("IflFormat", "%1 is damaged: it has no words.json.").arg(file));
     const QJsonDocument wordsDoc = QJsonDocument::fromJson(zip.read(wordsName), &parseError);
     if (parseError.error != QJsonParseError::NoError || !wordsDoc.isObject())
-        throw WordSetError(QStringLiteral("%1, words.json is damaged near character %2 (%3).")
-                               .arg(file).arg(parseError.offset).arg(parseError.errorString()));
+        throw WordSetError(QCoreApplication::translate("IflFormat", "%1, words.json is damaged near character %2 (%3).")
+                               .arg(file, QString::number(parseError.offset), parseError.errorString()));
 
     WordSet set;
     set.sourceFile = file;
@@ -238,7 +249,7 @@ WordSet readIflFile(const QString& path, const std::atomic<bool>* cancel)
     int entry = 0;
     for (int t = 0; t < topics.size(); ++t) {
         const QJsonObject topic = topics[t].toObject();
-        const QString topicWhere = QStringLiteral("topic %1").arg(t + 1);
+        const QString topicWhere = QCoreApplication::translate("IflFormat", "topic %1").arg(t + 1);
         const QString topicName = text(topic, "name", file, topicWhere);
         set.topics.append(topicName);
         const QJsonArray words = topic.value(QLatin1String("words")).toArray();
@@ -248,7 +259,8 @@ WordSet readIflFile(const QString& path, const std::atomic<bool>* cancel)
             ++entry;
             const QJsonObject o = words[w].toObject();
             WordSetWord item;
-            item.where = QStringLiteral("topic \"%1\", word %2").arg(topicName).arg(w + 1);
+            item.where = QCoreApplication::translate("IflFormat",
+                    "topic \"%1\", word %2").arg(topicName, QString::number(w + 1));
             WordStruct& word = item.word;
             word.topic = topicName;
             word.wordNumber = o.value(QLatin1String("number")).toInt();
@@ -263,14 +275,17 @@ WordSet readIflFile(const QString& path, const std::atomic<bool>* cancel)
             QString picture = text(o, "picture", file, item.where);
             if (!picture.isEmpty()) {
                 if (!picture.startsWith(picturesFolder) || !ZipReader::isSafeName(picture))
-                    throw WordSetError(QStringLiteral("%1, %2: the picture %3 is not in the pictures folder.")
+                    throw WordSetError(QCoreApplication::translate("IflFormat",
+                            "%1, %2: the picture %3 is not in the pictures folder.")
                                            .arg(file, item.where, picture));
                 if (!set.pictures.contains(picture.mid(picturesFolder.size()))) {
                     if (!zip.contains(picture))
-                        throw WordSetError(QStringLiteral("%1, %2: the picture %3 is missing.").arg(file, item.where, picture));
+                        throw WordSetError(QCoreApplication::translate("IflFormat",
+                                "%1, %2: the picture %3 is missing.").arg(file, item.where, picture));
                     const QByteArray bytes = zip.read(picture);
                     if (bytes.size() > maxPictureBytes)
-                        throw WordSetError(QStringLiteral("%1, %2: the picture %3 is too large.").arg(file, item.where, picture));
+                        throw WordSetError(QCoreApplication::translate("IflFormat",
+                                "%1, %2: the picture %3 is too large.").arg(file, item.where, picture));
                     set.pictures.insert(picture.mid(picturesFolder.size()), bytes);
                 }
                 word.picture = picture.mid(picturesFolder.size());

@@ -1,5 +1,6 @@
 #include "wordsets/KvtmlFormat.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,10 +40,11 @@ public:
     void read()
     {
         if (!m_xml.readNextStartElement() || m_xml.name() != QLatin1String("kvtml"))
-            fail(QStringLiteral("it is not a kvtml document"));
+            fail(QCoreApplication::translate("KvtmlFormat", "it is not a kvtml document"));
         const QString version = m_xml.attributes().value(QLatin1String("version")).toString();
         if (!version.startsWith(QLatin1String("2")))
-            throw WordSetError(QStringLiteral("%1 is a kvtml document of version %2; this program reads version 2.")
+            throw WordSetError(QCoreApplication::translate("KvtmlFormat",
+                    "%1 is a kvtml document of version %2; this program reads version 2.")
                                    .arg(m_file, version.isEmpty() ? QStringLiteral("1") : version));
         while (m_xml.readNextStartElement()) {
             const auto name = m_xml.name();
@@ -68,14 +70,16 @@ public:
 private:
     [[noreturn]] void fail(const QString& why)
     {
-        throw WordSetError(QStringLiteral("%1, line %2: %3.").arg(m_file).arg(m_xml.lineNumber()).arg(why));
+        throw WordSetError(QCoreApplication::translate("KvtmlFormat",
+                "%1, line %2: %3.").arg(m_file, QString::number(m_xml.lineNumber()), why));
     }
 
     QString elementText()
     {
         const QString text = m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
         if (text.size() > maxFieldChars)
-            fail(QStringLiteral("a text is %1 characters long, more than the %2 a field may hold").arg(text.size()).arg(maxFieldChars));
+            fail(QCoreApplication::translate("KvtmlFormat",
+                    "a text is %1 characters long, more than the %2 a field may hold").arg(QString::number(text.size()), QString::number(maxFieldChars)));
         return text;
     }
 
@@ -242,7 +246,7 @@ WordSet parseKvtml(const QByteArray& xml, const QString& fileName, const QString
         const Entry& e = *ordered[i];
         const Translation word = e.translations.value(wordId);
         WordSetWord item;
-        item.where = QStringLiteral("entry %1").arg(orderedIds[i]);
+        item.where = QCoreApplication::translate("KvtmlFormat", "entry %1").arg(orderedIds[i]);
         WordStruct& w = item.word;
         w.name = word.text;
         w.speak = word.pronunciation;
@@ -276,7 +280,8 @@ WordSet parseKvtml(const QByteArray& xml, const QString& fileName, const QString
             if (!set.pictures.contains(image)) {
                 const QByteArray bytes = readPicture(folder, image);
                 if (bytes.isEmpty())
-                    set.leftOut.append(QStringLiteral("%1: the picture %2 was not found beside the file; the word is kept without it.")
+                    set.leftOut.append(QCoreApplication::translate("KvtmlFormat",
+                            "%1: the picture %2 was not found beside the file; the word is kept without it.")
                                            .arg(item.where, image));
                 else
                     set.pictures.insert(image, bytes);
@@ -306,9 +311,11 @@ WordSet readKvtmlFile(const QString& path)
     const QFileInfo info(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw WordSetError(QStringLiteral("%1 cannot be opened: %2").arg(info.fileName(), file.errorString()));
+        throw WordSetError(QCoreApplication::translate("KvtmlFormat",
+                "%1 cannot be opened: %2").arg(info.fileName(), file.errorString()));
     if (file.size() > maxKvtmlBytes)
-        throw WordSetError(QStringLiteral("%1 is larger than a word list this program takes in.").arg(info.fileName()));
+        throw WordSetError(QCoreApplication::translate("KvtmlFormat",
+                "%1 is larger than a word list this program takes in.").arg(info.fileName()));
     return parseKvtml(file.readAll(), info.fileName(), info.absolutePath());
 }
 

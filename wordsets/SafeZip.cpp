@@ -2,6 +2,7 @@
 
 #include "wordsets/WordSet.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <filesystem>
@@ -42,32 +43,37 @@ ZipReader::ZipReader(const QString& path, const QString& displayName, ZipLimits 
     int code = 0;
     m_zip.reset(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
     if (!m_zip)
-        throw WordSetError(QStringLiteral("%1 is not a file this program can read, or it is damaged or cut short (%2).")
+        throw WordSetError(QCoreApplication::translate("SafeZip",
+                "%1 is not a file this program can read, or it is damaged or cut short (%2).")
                                .arg(displayName, zipErrorText(code)));
     const zip_int64_t count = zip_get_num_entries(m_zip.get(), 0);
     if (count > m_limits.entries)
-        throw WordSetError(QStringLiteral("%1 holds %2 entries, more than the %3 a word set may hold.")
-                               .arg(displayName).arg(count).arg(m_limits.entries));
+        throw WordSetError(QCoreApplication::translate("SafeZip",
+                "%1 holds %2 entries, more than the %3 a word set may hold.")
+                               .arg(displayName, QString::number(count), QString::number(m_limits.entries)));
     qint64 declared = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* raw = zip_get_name(m_zip.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
         const QString name = raw ? QString::fromUtf8(raw) : QString();
         if (!isSafeName(name))
-            throw WordSetError(QStringLiteral("%1, entry %2 (%3): a file name leading outside the word set is refused.")
-                                   .arg(displayName).arg(i + 1).arg(name));
+            throw WordSetError(QCoreApplication::translate("SafeZip",
+                    "%1, entry %2 (%3): a file name leading outside the word set is refused.")
+                                   .arg(displayName, QString::number(i + 1), name));
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(m_zip.get(), static_cast<zip_uint64_t>(i), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
             if (static_cast<qint64>(st.size) > m_limits.perEntry)
-                throw WordSetError(QStringLiteral("%1, entry %2 (%3) would expand to %4 bytes, more than a word set may hold.")
-                                       .arg(displayName).arg(i + 1).arg(name).arg(st.size));
+                throw WordSetError(QCoreApplication::translate("SafeZip",
+                        "%1, entry %2 (%3) would expand to %4 bytes, more than a word set may hold.")
+                                       .arg(displayName, QString::number(i + 1), name, QString::number(st.size)));
             declared += static_cast<qint64>(st.size);
         }
         m_names.append(name);
     }
     if (declared > m_limits.total)
-        throw WordSetError(QStringLiteral("%1 would expand to %2 bytes, more than a word set may hold.")
-                               .arg(displayName).arg(declared));
+        throw WordSetError(QCoreApplication::translate("SafeZip",
+                "%1 would expand to %2 bytes, more than a word set may hold.")
+                               .arg(displayName, QString::number(declared)));
 }
 
 ZipReader::~ZipReader() = default;
@@ -81,10 +87,11 @@ QByteArray ZipReader::read(const QString& name)
 {
     const int index = static_cast<int>(m_names.indexOf(name));
     if (index < 0)
-        throw WordSetError(QStringLiteral("%1 does not hold %2.").arg(m_display, name));
+        throw WordSetError(QCoreApplication::translate("SafeZip", "%1 does not hold %2.").arg(m_display, name));
     zip_file_t* file = zip_fopen_index(m_zip.get(), static_cast<zip_uint64_t>(index), 0);
     if (!file)
-        throw WordSetError(QStringLiteral("%1, entry %2: %3").arg(m_display, name, QString::fromUtf8(zip_strerror(m_zip.get()))));
+        throw WordSetError(QCoreApplication::translate("SafeZip",
+                "%1, entry %2: %3").arg(m_display, name, QString::fromUtf8(zip_strerror(m_zip.get()))));
     QByteArray data;
     char buffer[readChunk];
     for (;;) {
@@ -92,14 +99,16 @@ QByteArray ZipReader::read(const QString& name)
         if (got < 0) {
             const QString why = QString::fromUtf8(zip_file_strerror(file));
             zip_fclose(file);
-            throw WordSetError(QStringLiteral("%1, entry %2 is damaged or cut short (%3).").arg(m_display, name, why));
+            throw WordSetError(QCoreApplication::translate("SafeZip",
+                    "%1, entry %2 is damaged or cut short (%3).").arg(m_display, name, why));
         }
         if (got == 0)
             break;
         m_inflated += got;
         if (data.size() + got > m_limits.perEntry || m_inflated > m_limits.total) {
             zip_fclose(file);
-            throw WordSetError(QStringLiteral("%1, entry %2 expands to more than a word set may hold; it was not read.")
+            throw WordSetError(QCoreApplication::translate("SafeZip",
+                    "%1, entry %2 expands to more than a word set may hold; it was not read.")
                                    .arg(m_display, name));
         }
         data.append(buffer, static_cast<qsizetype>(got));
@@ -217,11 +226,13 @@ QByteArray zstdDecompress(const QByteArray& data, qint64 maxSize, const QString&
         ZSTD_outBuffer o{buffer.data(), static_cast<size_t>(buffer.size()), 0};
         const size_t hint = ZSTD_decompressStream(stream, &o, &in);
         if (ZSTD_isError(hint)) {
-            failure = QStringLiteral("%1 is damaged (%2).").arg(what, QString::fromUtf8(ZSTD_getErrorName(hint)));
+            failure = QCoreApplication::translate("SafeZip",
+                    "%1 is damaged (%2).").arg(what, QString::fromUtf8(ZSTD_getErrorName(hint)));
             break;
         }
         if (out.size() + static_cast<qint64>(o.pos) > maxSize) {
-            failure = QStringLiteral("%1 expands to more than a word set may hold; it was not read.").arg(what);
+            failure = QCoreApplication::translate("SafeZip",
+                    "%1 expands to more than a word set may hold; it was not read.").arg(what);
             break;
         }
         out.append(buffer.constData(), static_cast<qsizetype>(o.pos));
@@ -229,7 +240,7 @@ QByteArray zstdDecompress(const QByteArray& data, qint64 maxSize, const QString&
         if (hint == 0 && inputDone)
             break; // the last frame is complete
         if (inputDone && o.pos < o.size) {
-            failure = QStringLiteral("%1 is damaged or cut short.").arg(what);
+            failure = QCoreApplication::translate("SafeZip", "%1 is damaged or cut short.").arg(what);
             break;
         }
     }

@@ -3,6 +3,7 @@
 #include "store/PictureFolder.h"
 #include "wordsets/HtmlText.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
@@ -22,12 +23,34 @@ bool isTrue(const QString& text)
 
 } // namespace
 
+namespace {
+
+// In the order of WordField.
+const char* const fieldNames[] = {
+    QT_TRANSLATE_NOOP("WordSet", "(leave out)"), QT_TRANSLATE_NOOP("WordSet", "Word"),
+    QT_TRANSLATE_NOOP("WordSet", "Topic"),       QT_TRANSLATE_NOOP("WordSet", "Pronunciation"),
+    QT_TRANSLATE_NOOP("WordSet", "Word type"),   QT_TRANSLATE_NOOP("WordSet", "Meaning"),
+    QT_TRANSLATE_NOOP("WordSet", "Example"),     QT_TRANSLATE_NOOP("WordSet", "Your example"),
+    QT_TRANSLATE_NOOP("WordSet", "Note"),        QT_TRANSLATE_NOOP("WordSet", "Hotlist"),
+    QT_TRANSLATE_NOOP("WordSet", "Picture"),
+};
+
+} // namespace
+
 QStringList wordFieldNames()
 {
-    return {QStringLiteral("(leave out)"), QStringLiteral("Word"), QStringLiteral("Topic"),
-            QStringLiteral("Pronunciation"), QStringLiteral("Word type"), QStringLiteral("Meaning"),
-            QStringLiteral("Example"), QStringLiteral("Your example"), QStringLiteral("Note"),
-            QStringLiteral("Hotlist"), QStringLiteral("Picture")};
+    QStringList names;
+    for (const char* name : fieldNames)
+        names.append(QLatin1String(name));
+    return names;
+}
+
+QStringList shownWordFieldNames()
+{
+    QStringList names;
+    for (const char* name : fieldNames)
+        names.append(QCoreApplication::translate("WordSet", name));
+    return names;
 }
 
 QString wordFieldName(WordField field)
@@ -153,7 +176,8 @@ void preparePictures(WordSet& set)
             continue;
         const auto found = set.pictures.constFind(name);
         if (found == set.pictures.constEnd()) {
-            set.leftOut.append(QStringLiteral("%1: the picture %2 is not in the file; the word is kept without it.")
+            set.leftOut.append(QCoreApplication::translate("WordSet",
+                    "%1: the picture %2 is not in the file; the word is kept without it.")
                                    .arg(entry.where, name));
             name.clear();
             continue;
@@ -174,7 +198,8 @@ void preparePictures(WordSet& set)
             image = reader.read();
         }
         if (image.isNull())
-            throw WordSetError(QStringLiteral("%1, %2: the picture %3 is not a picture this program can read.")
+            throw WordSetError(QCoreApplication::translate("WordSet",
+                    "%1, %2: the picture %3 is not a picture this program can read.")
                                    .arg(set.sourceFile, entry.where, name));
         if (reader.format() == "bmp" && size.isValid() && size == fittedSize(size, wordPictureLimit)) {
             set.pictureFiles.insert(name, found.value());

@@ -73,9 +73,12 @@ struct WordSet
 // The fields a column of a table can go into.
 enum class WordField { Ignore, Name, Topic, Speak, WordType, Meaning, Example, UserExample, Note, Hotlist, Picture };
 
-// The learner-facing names of the fields, in the order of the enum.
+// The names of the fields, in the order of the enum, in English: exported
+// files title their columns with them.
 QStringList wordFieldNames();
 QString wordFieldName(WordField field);
+// The same names in the learner's language, for choosing a column's field.
+QStringList shownWordFieldNames();
 
 // Rows of text read from a CSV/TSV file or an Anki collection, before the
 // learner has said which column holds what.

@@ -74,8 +74,9 @@ WordSetFormat formatOfFile(const QString& path)
 
 QString importFileFilter()
 {
-    return QStringLiteral("Word sets (*.ifl *.csv *.tsv *.txt *.kvtml *.apkg);;Glossaroo Word Set (*.ifl);;"
-                          "Text with commas or tabs (*.csv *.tsv *.txt);;KDE vocabulary (*.kvtml);;Anki package (*.apkg)");
+    return QCoreApplication::translate("WordSetFiles",
+            "Word sets (*.ifl *.csv *.tsv *.txt *.kvtml *.apkg);;Glossaroo Word Set (*.ifl);;"
+            "Text with commas or tabs (*.csv *.tsv *.txt);;KDE vocabulary (*.kvtml);;Anki package (*.apkg)");
 }
 
 QString formatExtension(WordSetFormat format)
@@ -94,10 +95,10 @@ QString formatExtension(WordSetFormat format)
 QString exportFileFilter(WordSetFormat format)
 {
     switch (format) {
-    case WordSetFormat::Ifl: return QStringLiteral("Glossaroo Word Set (*.ifl)");
-    case WordSetFormat::Csv: return QStringLiteral("Comma-separated text (*.csv)");
-    case WordSetFormat::Tsv: return QStringLiteral("Tab-separated text (*.tsv)");
-    case WordSetFormat::Kvtml: return QStringLiteral("KDE vocabulary (*.kvtml)");
+    case WordSetFormat::Ifl: return QCoreApplication::translate("WordSetFiles", "Glossaroo Word Set (*.ifl)");
+    case WordSetFormat::Csv: return QCoreApplication::translate("WordSetFiles", "Comma-separated text (*.csv)");
+    case WordSetFormat::Tsv: return QCoreApplication::translate("WordSetFiles", "Tab-separated text (*.tsv)");
+    case WordSetFormat::Kvtml: return QCoreApplication::translate("WordSetFiles", "KDE vocabulary (*.kvtml)");
     default: return QString();
     }
 }
@@ -108,7 +109,7 @@ WordSetSource readWordSetSource(const QString& path, const std::atomic<bool>* ca
     source.format = formatOfFile(path);
     const QString name = QFileInfo(path).fileName();
     if (!QFileInfo(path).isFile())
-        throw WordSetError(QStringLiteral("%1 does not exist.").arg(name));
+        throw WordSetError(QCoreApplication::translate("WordSetFiles", "%1 does not exist.").arg(name));
     switch (source.format) {
     case WordSetFormat::Ifl:
         source.set = readIflFile(path, cancel);
@@ -126,8 +127,9 @@ WordSetSource readWordSetSource(const QString& path, const std::atomic<bool>* ca
         source.isTable = true;
         break;
     case WordSetFormat::Unknown:
-        throw WordSetError(QStringLiteral("%1 is not a kind of file this program imports (.ifl, .csv, .tsv, .txt, "
-                                          ".kvtml, .apkg).").arg(name));
+        throw WordSetError(QCoreApplication::translate("WordSetFiles",
+                "%1 is not a kind of file this program imports (.ifl, .csv, .tsv, .txt, "
+                ".kvtml, .apkg).").arg(name));
     }
     return source;
 }
@@ -147,7 +149,7 @@ WordSetExport::WordSetExport(const QString& path, WordSetFormat format, const QS
     : m_path(path), m_format(format), m_topics(topics), m_includeRecords(includeRecords && format == WordSetFormat::Ifl)
 {
     m_set.sourceFile = QFileInfo(path).fileName();
-    m_stage = QStringLiteral("Reading the notebook...");
+    m_stage = QCoreApplication::translate("WordSetFiles", "Reading the notebook...");
 }
 
 WordSetExport::~WordSetExport()
@@ -199,7 +201,7 @@ bool WordSetExport::step(int budgetMs)
             readWordColumns(m_rows, columns, item.word);
             ++m_done;
             if (chosen.contains(item.word.topic.toLower())) {
-                item.where = QStringLiteral("word %1").arg(item.word.wordNumber);
+                item.where = QCoreApplication::translate("WordSetFiles", "word %1").arg(item.word.wordNumber);
                 m_set.words.append(item);
             }
             if ((++n & 255) == 0 && timer.elapsed() >= budgetMs)
@@ -213,7 +215,7 @@ bool WordSetExport::step(int budgetMs)
             return true;
         }
         m_phase = Phase::Pictures;
-        m_stage = QStringLiteral("Reading the pictures...");
+        m_stage = QCoreApplication::translate("WordSetFiles", "Reading the pictures...");
         m_done = 0;
         m_total = static_cast<int>(m_set.words.size());
         return true;
@@ -235,7 +237,7 @@ bool WordSetExport::step(int budgetMs)
         }
         m_rows = QSqlQuery();
         m_phase = Phase::Pictures;
-        m_stage = QStringLiteral("Reading the pictures...");
+        m_stage = QCoreApplication::translate("WordSetFiles", "Reading the pictures...");
         m_done = 0;
         m_total = static_cast<int>(m_set.words.size());
         return true;
@@ -256,7 +258,7 @@ bool WordSetExport::step(int budgetMs)
                 return true;
         }
         m_phase = Phase::Write;
-        m_stage = QStringLiteral("Writing %1...").arg(m_set.sourceFile);
+        m_stage = QCoreApplication::translate("WordSetFiles", "Writing %1...").arg(m_set.sourceFile);
         m_done = 0;
         m_total = progressSteps;
         m_writer = QtConcurrent::run([set = m_set, path = m_path, format = m_format, cancel = m_cancel,
@@ -273,9 +275,10 @@ bool WordSetExport::step(int budgetMs)
             case WordSetFormat::Csv: ok = writeDelimitedFile(path, set, QLatin1Char(','), &error); break;
             case WordSetFormat::Tsv: ok = writeDelimitedFile(path, set, QLatin1Char('\t'), &error); break;
             case WordSetFormat::Kvtml: ok = writeKvtmlFile(path, set, &error); break;
-            default: error = QStringLiteral("This kind of file cannot be written."); break;
+            default: error = QCoreApplication::translate("WordSetFiles", "This kind of file cannot be written."); break;
             }
-            return ok ? QString() : (error.isEmpty() ? QStringLiteral("unknown error") : error);
+            return ok ? QString() : (error.isEmpty() ? QCoreApplication::translate("WordSetFiles",
+                    "unknown error") : error);
         });
         return true;
     case Phase::Write:
@@ -285,7 +288,8 @@ bool WordSetExport::step(int budgetMs)
             return true;
         }
         if (const QString error = m_writer.result(); !error.isEmpty()) {
-            fail(QStringLiteral("%1 could not be written: %2").arg(QFileInfo(m_path).fileName(), error));
+            fail(QCoreApplication::translate("WordSetFiles",
+                    "%1 could not be written: %2").arg(QFileInfo(m_path).fileName(), error));
             return false;
         }
         m_done = m_total;

@@ -48,15 +48,18 @@ void fitToNotebook(WordSet& set)
         const QString name = validWordName(w.name);
         if (name.isEmpty()) {
             set.leftOut.append(w.name.trimmed().isEmpty()
-                                   ? QStringLiteral("%1: the word has no name; it was left out.").arg(item.where)
-                                   : QStringLiteral("%1: \"%2\" cannot be a word's name; it was left out.")
+                                   ? QCoreApplication::translate("WordSetImport",
+                                           "%1: the word has no name; it was left out.").arg(item.where)
+                                   : QCoreApplication::translate("WordSetImport",
+                                           "%1: \"%2\" cannot be a word's name; it was left out.")
                                          .arg(item.where, w.name.trimmed()));
             continue;
         }
         w.name = name;
         w.topic = topicName(w.topic);
         if (w.topic.isEmpty()) {
-            set.leftOut.append(QStringLiteral("%1: the word \"%2\" has no topic; it was left out.").arg(item.where, name));
+            set.leftOut.append(QCoreApplication::translate("WordSetImport",
+                    "%1: the word \"%2\" has no topic; it was left out.").arg(item.where, name));
             continue;
         }
         w.speak = w.speak.trimmed();
@@ -184,7 +187,7 @@ ImportPreview previewImport(const WordSet& set)
 WordSetImport::WordSetImport(WordSet set, ExistingWords existing) : m_set(std::move(set)), m_existing(existing)
 {
     m_total = static_cast<int>(m_set.words.size());
-    m_stage = QStringLiteral("Backing up the notebook...");
+    m_stage = QCoreApplication::translate("WordSetImport", "Backing up the notebook...");
     m_backup = QtConcurrent::run([] {
         QString error;
         const QString path = backupNotebookBeforeImport(&error);
@@ -229,7 +232,7 @@ bool WordSetImport::step(int budgetMs)
     case Phase::Topics:
         if (!insertTopics())
             return false;
-        m_stage = QStringLiteral("Importing words...");
+        m_stage = QCoreApplication::translate("WordSetImport", "Importing words...");
         m_phase = Phase::Words;
         return true;
     case Phase::Words:
@@ -242,7 +245,7 @@ bool WordSetImport::step(int budgetMs)
                 return true;
         }
         m_phase = Phase::Sync;
-        m_stage = QStringLiteral("Saving...");
+        m_stage = QCoreApplication::translate("WordSetImport", "Saving...");
         return true;
     case Phase::Sync:
         // Apart from the commit, so the window gets its turn between the two.
@@ -447,7 +450,8 @@ void WordSetImport::planPictures()
             if (created)
                 state->written.append(write.name);
             if (!ok) {
-                state->error = QStringLiteral("The picture %1 could not be written: %2").arg(write.path, error);
+                state->error = QCoreApplication::translate("WordSetImport",
+                        "The picture %1 could not be written: %2").arg(write.path, error);
                 return;
             }
         }
@@ -457,7 +461,7 @@ void WordSetImport::planPictures()
         if (fd >= 0)
             ::close(fd);
         if (!synced)
-            state->error = QStringLiteral("The pictures could not be saved to disk: %1")
+            state->error = QCoreApplication::translate("WordSetImport", "The pictures could not be saved to disk: %1")
                                .arg(QString::fromLocal8Bit(strerror(syncError)));
     });
 }
@@ -495,7 +499,8 @@ bool WordSetImport::importWord(const WordSetWord& item)
     if (w.HotList && m_hotlistRoom >= 0) {
         if (m_hotlistRoom == 0) {
             w.HotList = 0;
-            m_notes.append(QStringLiteral("%1: \"%2\" was not put on the hotlist, which is full.").arg(item.where, w.name));
+            m_notes.append(QCoreApplication::translate("WordSetImport",
+                    "%1: \"%2\" was not put on the hotlist, which is full.").arg(item.where, w.name));
         } else {
             --m_hotlistRoom;
         }
@@ -634,7 +639,8 @@ void WordSetImport::startCommit()
         const int rc = sqlite3_exec(connection, "COMMIT", nullptr, nullptr, &message);
         QSqlError error;
         if (rc != SQLITE_OK)
-            error = QSqlError(QStringLiteral("Unable to commit transaction"), QString::fromUtf8(message ? message : ""),
+            error = QSqlError(QCoreApplication::translate("WordSetImport",
+                    "Unable to commit transaction"), QString::fromUtf8(message ? message : ""),
                               QSqlError::TransactionError, QString::number(rc));
         sqlite3_free(message);
         return error;
@@ -723,18 +729,24 @@ void WordSetImport::cancel()
 QString WordSetImport::outcomeText(const QString& fileName) const
 {
     if (m_cancelled)
-        return QStringLiteral("The import was cancelled. The notebook is as it was.");
+        return QCoreApplication::translate("WordSetImport", "The import was cancelled. The notebook is as it was.");
     if (!m_succeeded)
-        return QStringLiteral("%1 could not be imported. The notebook is as it was.\n\n%2").arg(fileName, m_error);
-    QString done = QStringLiteral("%1 words were imported from %2").arg(m_added + m_replaced).arg(fileName);
+        return QCoreApplication::translate("WordSetImport",
+                "%1 could not be imported. The notebook is as it was.\n\n%2").arg(fileName, m_error);
+    QString done = QCoreApplication::translate("WordSetImport", "%1 words were imported from %2")
+                       .arg(QString::number(m_added + m_replaced), fileName);
     if (m_replaced > 0)
-        done += QStringLiteral(" (%1 of them replaced words of the notebook)").arg(m_replaced);
+        done += QCoreApplication::translate("WordSetImport",
+                " (%1 of them replaced words of the notebook)").arg(m_replaced);
     done += QLatin1Char('.');
     if (m_recordsImported > 0)
         done += QLatin1Char(' ')
-            + QCoreApplication::translate("WordSets", "%1 of them came with their learning records.").arg(m_recordsImported);
+            + QCoreApplication::translate("WordSets",
+                    "%1 of them came with their learning records.").arg(m_recordsImported);
     if (m_skipped > 0)
-        done += QStringLiteral("\n%1 words the notebook already had were skipped.").arg(m_skipped);
+        done += QLatin1Char('\n')
+            + QCoreApplication::translate("WordSetImport",
+                    "%1 words the notebook already had were skipped.").arg(m_skipped);
     for (const QString& note : m_notes.mid(0, 10))
         done += QLatin1Char('\n') + note;
     return done;

@@ -2,6 +2,7 @@
 
 #include "wordsets/WordSet.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
@@ -30,7 +31,7 @@ BackgroundJob::BackgroundJob(const QString& stage, std::function<void(const std:
         } catch (const WordSetError& error) {
             return error.message();
         } catch (const std::bad_alloc&) {
-            return QStringLiteral("There is not enough memory to read this file.");
+            return QCoreApplication::translate("WordSetJob", "There is not enough memory to read this file.");
         }
         return QString();
     });

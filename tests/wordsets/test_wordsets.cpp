@@ -7,6 +7,7 @@
 #include "store/NotebookBackup.h"
 #include "store/PictureFolder.h"
 #include "store/ReviewClock.h"
+#include "tests/support/MarkingTranslator.h"
 #include "tests/support/TestProgramFolder.h"
 #include "tests/support/TestPrompts.h"
 #include "tests/wordsets/WordSetFixtures.h"
@@ -176,6 +177,7 @@ private Q_SLOTS:
     void progressDialogCancelLeavesNotebookAsItWas();
     void pictureNamesStayInsideTheImageFolder();
     void wholeImportFromTheFileChoice();
+    void translatedWindowsWriteAndReadFilesInEnglish();
 
 private:
     QTemporaryDir m_files;
@@ -930,6 +932,34 @@ void TestWordSets::wholeImportFromTheFileChoice()
     QVERIFY(!importWordSet());
     QVERIFY2(prompts.messages().last().startsWith(QStringLiteral("broken.apkg is not a file this program can read")),
              qPrintable(prompts.messages().last()));
+}
+
+// With the interface in another language the learner picks each column's
+// field by their translated names, while exported files keep English
+// column titles and the format name, so they read back anywhere.
+void TestWordSets::translatedWindowsWriteAndReadFilesInEnglish()
+{
+    TestProgramFolder folder(QStringLiteral("small.sql"));
+    MarkingTranslator translator;
+    const QString csv = m_files.filePath(QStringLiteral("translated.csv"));
+    WordSetExport csvExport(csv, WordSetFormat::Csv, {QStringLiteral("Drink")});
+    QVERIFY(runWordSetJob(csvExport));
+    QVERIFY(readFile(csv).contains("Word,Topic,Pronunciation,Word type,Meaning"));
+
+    WordSetSource source = readWordSetSource(csv);
+    WordSetImportDialog dialog(source, QStringLiteral("translated.csv"));
+    auto* meaningBox = dialog.findChild<QComboBox*>(QStringLiteral("fieldBox4"));
+    QVERIFY(meaningBox);
+    QCOMPARE(meaningBox->currentText(), QStringLiteral("<Meaning>"));
+    QCOMPARE(dialog.wordSet().words.size(), 2);
+    QCOMPARE(dialog.wordSet().words[0].word.speak, QStringLiteral("kernel"));
+
+    const QString ifl = m_files.filePath(QStringLiteral("translated.ifl"));
+    WordSetExport iflExport(ifl, WordSetFormat::Ifl, {QStringLiteral("Drink")});
+    QVERIFY(runWordSetJob(iflExport));
+    const WordSet set = readSet(ifl);
+    QCOMPARE(set.words.size(), 2);
+    QCOMPARE(set.words[1].word.WordType, QStringLiteral("NOUN"));
 }
 
 QTEST_MAIN(TestWordSets)

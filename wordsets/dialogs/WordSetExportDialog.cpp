@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString exportTitle = QStringLiteral("Export Words");
+const char* const exportTitle = QT_TRANSLATE_NOOP("WordSetExportDialog", "Export Words");
 const QList<WordSetFormat> exportFormats{WordSetFormat::Ifl, WordSetFormat::Csv, WordSetFormat::Tsv, WordSetFormat::Kvtml};
 
 } // namespace
@@ -29,9 +29,9 @@ const QList<WordSetFormat> exportFormats{WordSetFormat::Ifl, WordSetFormat::Csv,
 WordSetExportDialog::WordSetExportDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("WordSetExportDialog"));
-    setWindowTitle(exportTitle);
+    setWindowTitle(tr(exportTitle));
     auto* layout = new QVBoxLayout(this);
-    auto* topicsLabel = new QLabel(QStringLiteral("Topics to export:"), this);
+    auto* topicsLabel = new QLabel(tr("Topics to export:"), this);
     layout->addWidget(topicsLabel);
     m_topics = new QListWidget(this);
     m_topics->setObjectName(QStringLiteral("topicsList"));
@@ -44,8 +44,8 @@ WordSetExportDialog::WordSetExportDialog(QWidget* parent) : QDialog(parent)
     }
     layout->addWidget(m_topics);
     auto* all = new QHBoxLayout;
-    auto* selectAll = new QPushButton(QStringLiteral("All"), this);
-    auto* selectNone = new QPushButton(QStringLiteral("None"), this);
+    auto* selectAll = new QPushButton(tr("All"), this);
+    auto* selectNone = new QPushButton(tr("None"), this);
     all->addWidget(selectAll);
     all->addWidget(selectNone);
     all->addStretch();
@@ -65,16 +65,16 @@ WordSetExportDialog::WordSetExportDialog(QWidget* parent) : QDialog(parent)
     m_format->setObjectName(QStringLiteral("formatBox"));
     for (WordSetFormat f : exportFormats)
         m_format->addItem(exportFileFilter(f));
-    form->addRow(QStringLiteral("Kind of file:"), m_format);
+    form->addRow(tr("Kind of file:"), m_format);
     auto* fileRow = new QHBoxLayout;
     m_path = new QLineEdit(QDir::home().filePath(QStringLiteral("Glossaroo words.ifl")), this);
     m_path->setObjectName(QStringLiteral("fileEdit"));
     m_path->setAccessibleName(tr("File"));
-    auto* browse = new QPushButton(QStringLiteral("Browse..."), this);
+    auto* browse = new QPushButton(tr("Browse..."), this);
     browse->setObjectName(QStringLiteral("browseButton"));
     fileRow->addWidget(m_path);
     fileRow->addWidget(browse);
-    form->addRow(QStringLiteral("File:"), fileRow);
+    form->addRow(tr("File:"), fileRow);
     layout->addLayout(form);
     // Off unless asked for: a set shared with a class carries no one's
     // practice. Only a Glossaroo Word Set can hold the records.
@@ -88,8 +88,8 @@ WordSetExportDialog::WordSetExportDialog(QWidget* parent) : QDialog(parent)
     connect(m_path, &QLineEdit::textChanged, this, &WordSetExportDialog::updateButtons);
 
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("Export"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("exportButton"));
-    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("cancelButton"));
+    buttons->addButton(tr("Export"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("exportButton"));
+    buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("cancelButton"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -149,7 +149,7 @@ void WordSetExportDialog::setIncludeRecords(bool include)
 
 void WordSetExportDialog::browse()
 {
-    const QString path = prompts().saveFile(this, QStringLiteral("Export the words as..."), filePath(), exportFileFilter(format()));
+    const QString path = prompts().saveFile(this, tr("Export the words as..."), filePath(), exportFileFilter(format()));
     if (!path.isEmpty())
         m_path->setText(path);
 }
@@ -172,19 +172,19 @@ bool runWordSetExport(const QString& path, WordSetFormat format, const QStringLi
                       bool includeRecords)
 {
     WordSetExport job(path, format, topics, includeRecords);
-    WordSetProgressDialog progress(job, exportTitle, parent);
+    WordSetProgressDialog progress(job, QCoreApplication::translate("WordSetExportDialog", exportTitle), parent);
     if (!progress.run()) {
         if (!job.cancelled())
             showMessage(job.error(), PromptIcon::Warning, PromptButtons::Ok, parent);
         return false;
     }
-    QString done = QStringLiteral("%1 words in %2 topics were written to %3.")
-                       .arg(job.wordCount())
-                       .arg(topics.size())
-                       .arg(QDir::toNativeSeparators(path));
+    QString done = QCoreApplication::translate("WordSetExportDialog", "%1 words in %2 topics were written to %3.")
+                       .arg(QString::number(job.wordCount()), QString::number(topics.size()),
+                            QDir::toNativeSeparators(path));
     if (includeRecords)
         done += QLatin1Char(' ')
-            + QCoreApplication::translate("WordSetExportDialog", "%1 of them carry their learning records.").arg(job.recordCount());
+            + QCoreApplication::translate("WordSetExportDialog",
+                    "%1 of them carry their learning records.").arg(job.recordCount());
     showMessage(done, PromptIcon::Information, PromptButtons::Ok, parent);
     return true;
 }
@@ -198,7 +198,8 @@ bool exportWordSet(QWidget* parent)
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + formatExtension(dialog.format());
     if (QFileInfo::exists(path)
-        && showMessage(QStringLiteral("%1 already exists. Replace it?").arg(QDir::toNativeSeparators(path)),
+        && showMessage(QCoreApplication::translate("WordSetExportDialog",
+                "%1 already exists. Replace it?").arg(QDir::toNativeSeparators(path)),
                        PromptIcon::Question, PromptButtons::YesNo, parent) != PromptAnswer::Yes)
         return false;
     return runWordSetExport(path, dialog.format(), dialog.chosenTopics(), parent, dialog.includeRecords());

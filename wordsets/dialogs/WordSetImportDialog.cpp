@@ -7,6 +7,7 @@
 #include "store/TopicManager.h"
 #include "wordsets/dialogs/WordSetProgressDialog.h"
 
+#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,7 +29,7 @@
 
 namespace {
 
-const QString importTitle = QStringLiteral("Import Words");
+const char* const importTitle = QT_TRANSLATE_NOOP("WordSetImportDialog", "Import Words");
 
 } // namespace
 
@@ -36,9 +37,9 @@ WordSetImportDialog::WordSetImportDialog(WordSetSource source, const QString& fi
     : QDialog(parent), m_source(std::move(source)), m_fileName(fileName)
 {
     setObjectName(QStringLiteral("WordSetImportDialog"));
-    setWindowTitle(importTitle);
+    setWindowTitle(tr(importTitle));
     auto* layout = new QVBoxLayout(this);
-    auto* file = new QLabel(QStringLiteral("Words from %1").arg(fileName), this);
+    auto* file = new QLabel(tr("Words from %1").arg(fileName), this);
     QFont bold = file->font();
     bold.setBold(true);
     file->setFont(bold);
@@ -57,7 +58,7 @@ WordSetImportDialog::WordSetImportDialog(WordSetSource source, const QString& fi
             table.headers.clear();
             table.titlesWhere.clear();
         }
-        auto* columns = new QGroupBox(QStringLiteral(" Which column holds what: "), this);
+        auto* columns = new QGroupBox(tr(" Which column holds what: "), this);
         auto* columnsLayout = new QVBoxLayout(columns);
         m_table = new QTableWidget(columns);
         m_table->setObjectName(QStringLiteral("mappingTable"));
@@ -67,14 +68,14 @@ WordSetImportDialog::WordSetImportDialog(WordSetSource source, const QString& fi
         m_table->setMinimumHeight(180);
         columnsLayout->addWidget(m_table);
         auto* options = new QFormLayout;
-        m_titles = new QCheckBox(QStringLiteral("The first line holds column titles"), columns);
+        m_titles = new QCheckBox(tr("The first line holds column titles"), columns);
         m_titles->setObjectName(QStringLiteral("titlesCheck"));
         m_titles->setVisible(m_source.table.headers.isEmpty());
         m_titles->setChecked(lineTitles);
         columnsLayout->addWidget(m_titles);
         m_defaultTopic = new QLineEdit(QFileInfo(fileName).completeBaseName(), columns);
         m_defaultTopic->setObjectName(QStringLiteral("defaultTopicEdit"));
-        options->addRow(QStringLiteral("Topic for words without one:"), m_defaultTopic);
+        options->addRow(tr("Topic for words without one:"), m_defaultTopic);
         columnsLayout->addLayout(options);
         layout->addWidget(columns);
         buildMapping();
@@ -89,8 +90,9 @@ WordSetImportDialog::WordSetImportDialog(WordSetSource source, const QString& fi
     m_topics->setObjectName(QStringLiteral("topicsTree"));
     m_topics->setAccessibleName(tr("Topics in the file"));
     m_topics->setRootIsDecorated(false);
-    m_topics->setHeaderLabels({QStringLiteral("Topic"), QStringLiteral("Words"), QStringLiteral("New"),
-                               QStringLiteral("Already in the notebook")});
+    //: Column titles: the topic, how many words it has, how many of them are new to the notebook
+    m_topics->setHeaderLabels({tr("Topic"), tr("Words"), tr("New"),
+                               tr("Already in the notebook")});
     m_topics->setMinimumHeight(140);
     layout->addWidget(m_topics);
     m_summary = new QLabel(this);
@@ -103,12 +105,12 @@ WordSetImportDialog::WordSetImportDialog(WordSetSource source, const QString& fi
     m_leftOut->setMaximumHeight(80);
     layout->addWidget(m_leftOut);
 
-    m_existingBox = new QGroupBox(QStringLiteral(" Words already in the notebook (same name, same topic): "), this);
+    m_existingBox = new QGroupBox(tr(" Words already in the notebook (same name, same topic): "), this);
     auto* existingLayout = new QVBoxLayout(m_existingBox);
     m_existing = new QButtonGroup(this);
-    const QStringList choices{QStringLiteral("Skip them: keep the notebook's words"),
-                              QStringLiteral("Replace them with the imported words"),
-                              QStringLiteral("Keep both")};
+    const QStringList choices{tr("Skip them: keep the notebook's words"),
+                              tr("Replace them with the imported words"),
+                              tr("Keep both")};
     for (int i = 0; i < choices.size(); ++i) {
         auto* radio = new QRadioButton(choices[i], m_existingBox);
         radio->setObjectName(QStringLiteral("existingChoice%1").arg(i));
@@ -119,9 +121,9 @@ WordSetImportDialog::WordSetImportDialog(WordSetSource source, const QString& fi
     layout->addWidget(m_existingBox);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* import = buttons->addButton(QStringLiteral("Import"), QDialogButtonBox::AcceptRole);
+    QPushButton* import = buttons->addButton(tr("Import"), QDialogButtonBox::AcceptRole);
     import->setObjectName(QStringLiteral("importButton"));
-    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("cancelButton"));
+    buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("cancelButton"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -152,7 +154,7 @@ void WordSetImportDialog::buildMapping()
     for (int c = 0; c < columns; ++c) {
         auto* box = new QComboBox(m_table);
         box->setObjectName(QStringLiteral("fieldBox%1").arg(c));
-        box->addItems(wordFieldNames());
+        box->addItems(shownWordFieldNames());
         box->setCurrentIndex(static_cast<int>(guess.value(c)));
         connect(box, &QComboBox::currentIndexChanged, this, &WordSetImportDialog::refresh);
         m_table->setCellWidget(0, c, box);
@@ -184,7 +186,7 @@ QStringList WordSetImportDialog::columnTitles() const
         if (firstLineTitles())
             title = table.rows.first().value(c);
         title = title.trimmed();
-        titles.append(title.isEmpty() ? QStringLiteral("Column %1").arg(c + 1) : title.left(60));
+        titles.append(title.isEmpty() ? tr("Column %1").arg(c + 1) : title.left(60));
     }
     return titles;
 }
@@ -241,7 +243,7 @@ void WordSetImportDialog::refresh()
         return;
     }
     m_stale = false;
-    m_summary->setText(QStringLiteral("Counting the words..."));
+    m_summary->setText(tr("Counting the words..."));
     QVector<WordField> mapping;
     for (QComboBox* box : std::as_const(m_fieldBoxes))
         mapping.append(static_cast<WordField>(box->currentIndex()));
@@ -309,20 +311,20 @@ void WordSetImportDialog::showPreview()
 {
     m_topics->clear();
     for (const ImportPreview::Topic& t : std::as_const(m_preview.topics)) {
-        auto* item = new QTreeWidgetItem(m_topics, {t.isNew ? QStringLiteral("%1 (new topic)").arg(t.name) : t.name,
+        auto* item = new QTreeWidgetItem(m_topics, {t.isNew ? tr("%1 (new topic)").arg(t.name) : t.name,
                                                     QString::number(t.words), QString::number(t.newWords),
                                                     QString::number(t.present)});
         for (int c = 1; c < 4; ++c)
             item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
     m_topics->resizeColumnToContents(0);
-    QString summary = QStringLiteral("%1 words in %2 topics: %3 new, %4 already in the notebook.")
+    QString summary = tr("%1 words in %2 topics: %3 new, %4 already in the notebook.")
                           .arg(m_preview.words)
                           .arg(m_preview.topics.size())
                           .arg(m_preview.newWords)
                           .arg(m_preview.present);
     if (m_preview.pictures > 0)
-        summary += QStringLiteral(" %1 pictures.").arg(m_preview.pictures);
+        summary += tr(" %1 pictures.").arg(m_preview.pictures);
     if (m_set.carriesRecords)
         summary += QLatin1Char(' ') + tr("The words bring their learning records.");
     if (m_source.isTable && !m_fieldBoxes.isEmpty()) {
@@ -330,7 +332,7 @@ void WordSetImportDialog::showPreview()
         for (QComboBox* box : std::as_const(m_fieldBoxes))
             named = named || box->currentIndex() == static_cast<int>(WordField::Name);
         if (!named)
-            summary = QStringLiteral("Choose the column that holds the words (\"Word\").");
+            summary = tr("Choose the column that holds the words (\"Word\").");
     }
     m_summary->setText(summary);
     m_leftOut->setPlainText(m_set.leftOut.join(QLatin1Char('\n')));
@@ -345,10 +347,11 @@ bool importWordSetFile(const QString& path, QWidget* parent)
     const QString fileName = QFileInfo(path).fileName();
     auto source = std::make_shared<WordSetSource>();
     {
-        BackgroundJob read(QStringLiteral("Reading %1...").arg(fileName), [source, path](const std::atomic<bool>& cancel) {
+        BackgroundJob read(QCoreApplication::translate("WordSetImportDialog",
+                "Reading %1...").arg(fileName), [source, path](const std::atomic<bool>& cancel) {
             *source = readWordSetSource(path, &cancel);
         });
-        WordSetProgressDialog progress(read, importTitle, parent);
+        WordSetProgressDialog progress(read, QCoreApplication::translate("WordSetImportDialog", importTitle), parent);
         if (!progress.run()) {
             if (!read.cancelled())
                 showMessage(read.error(), PromptIcon::Warning, PromptButtons::Ok, parent);
@@ -360,10 +363,11 @@ bool importWordSetFile(const QString& path, QWidget* parent)
         return false;
     auto set = std::make_shared<WordSet>(preview.wordSet());
     {
-        BackgroundJob check(QStringLiteral("Checking the pictures..."), [set](const std::atomic<bool>&) {
+        BackgroundJob check(QCoreApplication::translate("WordSetImportDialog",
+                "Checking the pictures..."), [set](const std::atomic<bool>&) {
             preparePictures(*set);
         });
-        WordSetProgressDialog progress(check, importTitle, parent);
+        WordSetProgressDialog progress(check, QCoreApplication::translate("WordSetImportDialog", importTitle), parent);
         if (!progress.run()) {
             if (!check.cancelled())
                 showMessage(check.error(), PromptIcon::Warning, PromptButtons::Ok, parent);
@@ -371,7 +375,7 @@ bool importWordSetFile(const QString& path, QWidget* parent)
         }
     }
     WordSetImport import(*set, preview.existingWords());
-    WordSetProgressDialog progress(import, importTitle, parent);
+    WordSetProgressDialog progress(import, QCoreApplication::translate("WordSetImportDialog", importTitle), parent);
     const bool ok = progress.run();
     if (ok) {
         MainProgram& mp = mainProgram();
@@ -388,7 +392,8 @@ bool importWordSetFile(const QString& path, QWidget* parent)
 
 bool importWordSet(QWidget* parent)
 {
-    const QString path = prompts().openFile(parent, QStringLiteral("Choose a Glossaroo Word ( IFL ) file to Import..."),
+    const QString path = prompts().openFile(parent, QCoreApplication::translate("WordSetImportDialog",
+            "Choose a Glossaroo Word ( IFL ) file to Import..."),
                                             QDir::currentPath(), importFileFilter());
     mainProgram().importFileName = path;
     if (path.isEmpty())

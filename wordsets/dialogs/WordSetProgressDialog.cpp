@@ -21,7 +21,7 @@ WordSetProgressDialog::WordSetProgressDialog(WordSetJob& job, const QString& tit
     m_stage->setMinimumWidth(360);
     m_bar = new QProgressBar(this);
     m_bar->setObjectName(QStringLiteral("progressBar"));
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel = new QPushButton(tr("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
     layout->addWidget(m_stage);
     layout->addWidget(m_bar);
