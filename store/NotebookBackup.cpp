@@ -470,7 +470,7 @@ bool restoreBackup(const BackupInfo& backup, QString* error)
         }
     }
     if (!openNotebookQuietly())
-        return fail(QStringLiteral("The restored notebook could not be opened."));
+        return fail(QCoreApplication::translate("NotebookBackup", "The restored notebook could not be opened."));
     if (!missed.isEmpty() && error)
         *error = QCoreApplication::translate("NotebookBackup",
                 "These pictures could not be restored: %1").arg(missed.join(QStringLiteral(", ")));

@@ -66,7 +66,8 @@ bool loadTopicWords(const QString& topicName)
         "FROM Words WHERE topic = ? ORDER BY name");
     const QString caller = QStringLiteral("WordManager.loadTopicWords");
     if (!stmt) {
-        reportDatabaseError(statementError(notebookHandle(), QStringLiteral("Unable to read the topic's words")), caller);
+        reportDatabaseError(statementError(notebookHandle(), QCoreApplication::translate("WordManager",
+                "Unable to read the topic's words")), caller);
         return false;
     }
     const QByteArray topic = topicName.toUtf8();
@@ -77,7 +78,8 @@ bool loadTopicWords(const QString& topicName)
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
         readWordRow(stmt, columns, loaded.emplace_back());
     if (rc != SQLITE_DONE) {
-        const QSqlError error = statementError(notebookHandle(), QStringLiteral("Unable to read the topic's words"));
+        const QSqlError error = statementError(notebookHandle(), QCoreApplication::translate("WordManager",
+                "Unable to read the topic's words"));
         sqlite3_reset(stmt);
         reportDatabaseError(error, caller);
         return false;
