@@ -1,12 +1,15 @@
 # Glossaroo Rado: `make run` builds and starts the program on its shipped
 # notebook; `make test` builds and runs every test. Both install what is
-# missing first (Debian 12).
+# missing first (Debian 12). `make test-sanitize` builds the program and its
+# tests again, in their own folder, under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs every test there.
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
 JOBS ?= 2
 # Where make install puts the program (the words always go to ~/.local/share/glossaroo-rado).
 PREFIX ?= $(HOME)/.local
 
-.PHONY: deps configure build run test bench screenshots install uninstall clean
+.PHONY: deps configure build run test test-sanitize bench screenshots install uninstall clean
 
 deps:
 	@bash scripts/install-deps
@@ -22,6 +25,14 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+# -O1 keeps the sanitized build and run quick enough for every CI run; the
+# benchmarks are left out (they measure the plain build).
+test-sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 \
+	  -DGLOSSAROO_SANITIZE=ON -DGLOSSAROO_BENCH=OFF >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j$(JOBS)
+	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j$(JOBS)
 
 bench: configure
 	@cmake --build $(BUILD) -j$(JOBS)
@@ -42,4 +53,4 @@ uninstall:
 	@bash scripts/install uninstall $(PREFIX)
 
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) $(SANITIZE_BUILD)
