@@ -26,10 +26,11 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
-# -O1 keeps the sanitized build and run quick enough for every CI run; the
+# -O1 with line tables only (-g1) keeps the sanitized build and run quick
+# enough for every CI run while reports still name file and line; the
 # benchmarks are left out (they measure the plain build).
 test-sanitize: deps
-	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 \
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
 	  -DGLOSSAROO_SANITIZE=ON -DGLOSSAROO_BENCH=OFF >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j$(JOBS)

@@ -538,8 +538,11 @@ void GeneratorTest::sharedWordListGivesTheSamePuzzles()
     large.columns = large.rows = 20;
     large.maxWords = 20;
 
-    PuzzleGenerator smallOnce(words, small);
-    PuzzleGenerator largeOnce(words, large);
+    // A clock that stands still: the time budgets, which a slow machine
+    // would run out of at different places, never decide a puzzle here.
+    const auto still = steppingClock(std::chrono::milliseconds(0));
+    PuzzleGenerator smallOnce(words, small, still);
+    PuzzleGenerator largeOnce(words, large, still);
     const auto shared = std::make_shared<PuzzleWords>(words, ClueKind::Meaning);
     RandomSource once(99);
     RandomSource perPuzzle(99);
@@ -548,7 +551,7 @@ void GeneratorTest::sharedWordListGivesTheSamePuzzles()
         Puzzle expected;
         (n % 3 == 2 ? largeOnce : smallOnce).generate(expected, once);
         Puzzle actual;
-        PuzzleGenerator(shared, settings).generate(actual, perPuzzle);
+        PuzzleGenerator(shared, settings, still).generate(actual, perPuzzle);
         QCOMPARE(actual.letterGrid, expected.letterGrid);
         QCOMPARE(actual.words.size(), expected.words.size());
         QCOMPARE(actual.leftOut, expected.leftOut);
