@@ -194,6 +194,53 @@ private Q_SLOTS:
         if (!faults.isEmpty())
             QFAIL(qPrintable(QStringLiteral("%1 faults:\n").arg(faults.size()) + faults.join(QLatin1Char('\n'))));
     }
+
+    // Every shipped translation is checked against the template the build
+    // makes from the sources: a text missing or left unfinished, a lost
+    // placeholder or two mnemonics on one text is a fault a learner would see.
+    void shippedTranslationsAreComplete()
+    {
+        const QList<Message> wanted = readTs(QStringLiteral(GLOSSAROO_TRANSLATION_TEMPLATE));
+        QVERIFY2(wanted.size() > 100, "the template holds too few texts: is lupdate finding them?");
+        const QStringList files = QDir(QStringLiteral(GLOSSAROO_TRANSLATIONS_DIR))
+                                      .entryList({QStringLiteral("glossaroo_*.ts")}, QDir::Files);
+        QVERIFY(!files.isEmpty());
+        for (const QString& name : files) {
+            QHash<QString, Message> shipped;
+            for (const Message& m : readTs(QStringLiteral(GLOSSAROO_TRANSLATIONS_DIR "/") + name))
+                shipped.insert(key(m), m);
+            QStringList faults;
+            for (const Message& m : wanted) {
+                const auto found = shipped.constFind(key(m));
+                const QString where = QStringLiteral("%1 [%2] \"%3\"").arg(name, m.context, m.source);
+                if (found == shipped.cend()) {
+                    faults << where + QStringLiteral(": missing (run make update-translations)");
+                    continue;
+                }
+                if (!found->finished || found->translations.isEmpty()) {
+                    faults << where + QStringLiteral(": not translated");
+                    continue;
+                }
+                for (const QString& text : found->translations) {
+                    if (text.trimmed().isEmpty())
+                        faults << where + QStringLiteral(": empty translation");
+                    QSet<QString> expected = placeholders(m.source);
+                    QSet<QString> got = placeholders(text);
+                    // A plural form may write the number out ("ein Wort").
+                    if (m.source.contains(QLatin1String("%n")) && found->translations.size() > 1) {
+                        expected.remove(QStringLiteral("%n"));
+                        got.remove(QStringLiteral("%n"));
+                    }
+                    if (expected != got)
+                        faults << where + QStringLiteral(": placeholders differ in \"%1\"").arg(text);
+                    if (mnemonic(m.source).isNull() != mnemonic(text).isNull())
+                        faults << where + QStringLiteral(": mnemonic lost or added in \"%1\"").arg(text);
+                }
+            }
+            if (!faults.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("%1 faults:\n").arg(faults.size()) + faults.join(QLatin1Char('\n'))));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTranslations)
