@@ -2,6 +2,7 @@
 #include "app/core/Mnemonics.h"
 
 #include "app/core/Contrast.h"
+#include "app/core/HelpPages.h"
 #include "app/core/NotebookLocation.h"
 #include "app/core/WindowKeys.h"
 
@@ -36,6 +37,19 @@ public:
         const QString html = loaded.userType() == QMetaType::QByteArray ? QString::fromUtf8(loaded.toByteArray())
                                                                          : loaded.toString();
         return HelpWindow::withPaletteColours(html, palette());
+    }
+
+protected:
+    // A link to a page not written in the reader's language yet opens the
+    // English page.
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override
+    {
+        QUrl page = name;
+        if (name.isLocalFile()) {
+            page = QUrl::fromLocalFile(helpPageOrEnglish(name.toLocalFile()));
+            page.setFragment(name.fragment());
+        }
+        QTextBrowser::doSetSource(page, type);
     }
 };
 

@@ -1,8 +1,10 @@
 #include "app/ShellServices.h"
 
 #include "app/HelpWindow.h"
+#include "app/core/HelpPages.h"
 #include "app/core/MainProgram.h"
 #include "app/core/ProgramFolder.h"
+#include "app/core/Translations.h"
 #include "app/core/WindowKeys.h"
 #include "notebook/Notebook.h"
 
@@ -47,7 +49,7 @@ bool writeIfChanged(const QString& path, const QByteArray& bytes)
 
 void showHelp()
 {
-    HelpWindow::showPage(programPath(QStringLiteral("help/index.html")));
+    HelpWindow::showPage(helpPagePath(programPath(QStringLiteral("help")), interfaceLanguage()));
 }
 
 QString userDataHome()

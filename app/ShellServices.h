@@ -4,8 +4,9 @@
 
 class QWidget;
 
-// Opens the program's help pages (help/index.html in the program folder) in
-// the help window.
+// Opens the program's help pages (help/index.html in the program folder, or
+// help/<language>/index.html when the interface is translated and its pages
+// exist) in the help window.
 void showHelp();
 
 // Ctrl+Q from any window quits as closing the notebook does: the unlocked

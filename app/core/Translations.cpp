@@ -10,6 +10,7 @@ namespace {
 const QString translationsFolder = QStringLiteral(":/translations");
 
 QLocale installedLocale(QLocale::English);
+QString installedLanguage;
 
 QString programTranslationFile(const QString& language)
 {
@@ -36,6 +37,11 @@ QString translationLanguageFor(const QLocale& locale)
     return {};
 }
 
+QString interfaceLanguage()
+{
+    return installedLanguage;
+}
+
 QLocale interfaceLocale()
 {
     return installedLocale;
@@ -53,6 +59,7 @@ QString installTranslations(const QLocale& locale)
     }
     QCoreApplication::installTranslator(program);
     installedLocale = QLocale(language);
+    installedLanguage = language;
     // Qt's own texts (the standard buttons of the file and message dialogs)
     // in the same language, where the system has them.
     auto* qt = new QTranslator(QCoreApplication::instance());

@@ -17,6 +17,10 @@ QString translationLanguageFor(const QLocale& locale);
 // language code in use, empty for English.
 QString installTranslations(const QLocale& locale = QLocale());
 
+// The language code of the translation installed ("de"), empty while the
+// interface is in English.
+QString interfaceLanguage();
+
 // The locale dates and numbers are written in beside the translated texts:
 // the translation's language once one is installed, English before.
 QLocale interfaceLocale();

@@ -1,6 +1,8 @@
 // Saves the splash window and the help window as PNGs in the folder given.
 #include "app/HelpWindow.h"
 #include "app/SplashScreen.h"
+#include "app/core/HelpPages.h"
+#include "app/core/Translations.h"
 #include "tests/support/Screenshots.h"
 
 #include <QApplication>
@@ -24,7 +26,8 @@ int main(int argc, char* argv[])
     const QStringList pages{QStringLiteral("index.html"), QStringLiteral("notebook.html"),
                             QStringLiteral("vozizavev.html")};
     for (const QString& page : pages) {
-        HelpWindow* help = HelpWindow::showPage(QStringLiteral(GLOSSAROO_HELP_DIR "/") + page);
+        // The pages in the interface's language, as the program opens them.
+        HelpWindow* help = HelpWindow::showPage(helpPagePath(QStringLiteral(GLOSSAROO_HELP_DIR), interfaceLanguage(), page));
         if (!QTest::qWaitForWindowExposed(help))
             return 1;
         QTest::qWait(50);

@@ -37,6 +37,12 @@ grep -q '<comment>Glossaroo Rado notebook</comment>' "$prefix/share/mime/applica
 
 "$prefix/bin/glossaroo" --version | grep -q '^Glossaroo Rado ' || fail "--version"
 
+# The help pages, in English and in German, with every page of the build's.
+for page in "$repo"/resources/help/*.html "$repo"/resources/help/de/*.html; do
+  relative=${page#"$repo"/resources/help/}
+  cmp -s "$page" "$prefix/share/glossaroo/help/$relative" || fail "help/$relative is not installed as built"
+done
+
 # The first start makes the learner's notebook from the shipped one.
 QT_QPA_PLATFORM=offscreen GLOSSAROO_NO_SPEECH=1 GLOSSAROO_EXIT_AFTER_SPLASH=1 "$prefix/bin/glossaroo" >/dev/null 2>&1 \
   || fail "the installed program did not start"

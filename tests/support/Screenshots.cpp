@@ -1,5 +1,7 @@
 #include "tests/support/Screenshots.h"
 
+#include "app/core/Translations.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFont>
@@ -74,6 +76,9 @@ QPalette darkPalette()
 
 void applyScreenshotLook()
 {
+    // The interface in the desktop's language, as the program starts
+    // (LANGUAGE=de shows the German windows).
+    installTranslations();
     const QString look = qEnvironmentVariable("GLOSSAROO_SHOT_LOOK");
     if (look == QLatin1String("dark")) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -11,7 +11,9 @@ class QWidget;
 void prepareScreenshotRun(const char* fixtures, const char* resources);
 
 // Call right after the QApplication is made: dresses the run as a desktop
-// the learner may have, from the environment variable GLOSSAROO_SHOT_LOOK:
+// the learner may have. The interface takes the desktop's language, as the
+// program does (LANGUAGE=de for German), and the look comes from the
+// environment variable GLOSSAROO_SHOT_LOOK:
 // "dark" a dark colour scheme, "<n>pt" a desktop font of n points; unset or
 // anything else leaves the desktop as it is. (QT_SCALE_FACTOR does the
 // screen scale.)
