@@ -44,10 +44,11 @@ protected:
     // English page.
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override
     {
-        QUrl page = name;
-        if (name.isLocalFile()) {
-            page = QUrl::fromLocalFile(helpPageOrEnglish(name.toLocalFile()));
-            page.setFragment(name.fragment());
+        QUrl page = name.isRelative() && !source().isEmpty() ? source().resolved(name) : name;
+        if (page.isLocalFile()) {
+            const QString fragment = page.fragment();
+            page = QUrl::fromLocalFile(helpPageOrEnglish(page.toLocalFile()));
+            page.setFragment(fragment);
         }
         QTextBrowser::doSetSource(page, type);
     }

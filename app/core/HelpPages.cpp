@@ -20,7 +20,7 @@ QString helpPageOrEnglish(const QString& path)
     const QFileInfo asked(path);
     if (asked.exists())
         return path;
-    static const QRegularExpression languageFolder(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
+    static const QRegularExpression languageFolder(QStringLiteral("^[a-z]{2}(_[A-Z]{2})?$"));
     QDir folder = asked.absoluteDir();
     if (!languageFolder.match(folder.dirName()).hasMatch() || !folder.cdUp())
         return path;
