@@ -1882,15 +1882,15 @@ aus dem Thema %2 löschen?
     </message>
     <message>
         <source>the Hotlist</source>
-        <translation>die Merkliste</translation>
+        <translation>der Merkliste</translation>
     </message>
     <message>
         <source>topic: %1</source>
-        <translation>Thema: %1</translation>
+        <translation>dem Thema %1</translation>
     </message>
     <message>
         <source>all topics</source>
-        <translation>alle Themen</translation>
+        <translation>allen Themen</translation>
     </message>
     <message>
         <source>Glossaroo VoziZavev Game - %1  from %2</source>
