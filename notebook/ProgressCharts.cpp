@@ -191,11 +191,18 @@ int ProgressCharts::paintCalendar(QPainter& painter, int top) const
     const int weeks = calendarDays / 7;
     const QDate lastMonday = today.addDays(1 - today.dayOfWeek());
     const QDate firstMonday = lastMonday.addDays(-7 * (weeks - 1));
-    const int left = margin + weekdayLabelWidth;
+    // The weekday names take the room their language and the desktop font
+    // need ("Mo.", "Mi." in German at a large font), each centred on its row.
+    constexpr int labelRows[] = {0, 2, 4};
+    int labelWidth = weekdayLabelWidth;
+    for (int row : labelRows)
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(QLocale().dayName(row + 1, QLocale::ShortFormat)) + 6);
+    const int left = margin + labelWidth;
     const int step = calendarCell + calendarGap;
     painter.setPen(text);
-    for (int row : {0, 2, 4}) {
-        painter.drawText(QRect(margin, top + row * step, weekdayLabelWidth - 4, calendarCell),
+    for (int row : labelRows) {
+        const int middle = top + row * step + calendarCell / 2;
+        painter.drawText(QRect(margin, middle - metrics.height() / 2, labelWidth - 4, metrics.height()),
                          Qt::AlignLeft | Qt::AlignVCenter, QLocale().dayName(row + 1, QLocale::ShortFormat));
     }
     for (int week = 0; week < weeks; ++week) {

@@ -73,10 +73,10 @@ void MemoryGame::buildControls()
 
     stopLight = std::make_unique<MemoryStopLight>(this);
 
-    cmdNewGames = new QPushButton(QIcon(QStringLiteral(":/games/memory/newgame.png")), QStringLiteral("New Game"), this);
+    cmdNewGames = new QPushButton(QIcon(QStringLiteral(":/games/memory/newgame.png")), tr("New Game"), this);
     cmdNewGames->setObjectName(QStringLiteral("cmdNewGames"));
     cmdNewGames->setGeometry(newGamesRect);
-    cmdQuit = new QPushButton(QIcon(QStringLiteral(":/games/memory/quit.png")), QStringLiteral("Quit"), this);
+    cmdQuit = new QPushButton(QIcon(QStringLiteral(":/games/memory/quit.png")), tr("Quit"), this);
     cmdQuit->setObjectName(QStringLiteral("cmdQuit"));
     cmdQuit->setGeometry(quitRect);
     for (QPushButton* button : {cmdNewGames, cmdQuit}) {

@@ -302,7 +302,7 @@ int PuzzleGenerator::placeRandomly(Grid& grid, Placements& placements, int& fitt
                 for (int miss = 1; miss <= misses && logBudget > 0; ++miss) {
                     --logBudget;
                     const int tried = (drawn + miss) % directionCount + 1;
-                    log(QStringLiteral("Word %1 - Won't fit in grid TRY%2,%3,%4").arg(i + 1).arg(x).arg(y).arg(tried));
+                    log(QCoreApplication::translate("PuzzleGenerator", "Word %1 - Won't fit in grid TRY%2,%3,%4").arg(i + 1).arg(x).arg(y).arg(tried));
                 }
             }
             // No direction fits from this anchor: this attempt of the puzzle
@@ -319,7 +319,7 @@ int PuzzleGenerator::placeRandomly(Grid& grid, Placements& placements, int& fitt
             }
             if (log && logBudget > 0) {
                 --logBudget;
-                log(QStringLiteral("Word %1 - Bad word crossing").arg(i + 1));
+                log(QCoreApplication::translate("PuzzleGenerator", "Word %1 - Bad word crossing").arg(i + 1));
             }
         }
     }
@@ -382,7 +382,7 @@ void PuzzleGenerator::generate(Puzzle& puzzle, RandomSource& random, const Log& 
     }
     if (log) {
         for (int k = 1; k <= m_count; ++k)
-            log(QStringLiteral("Placing word %1").arg(k));
+            log(QCoreApplication::translate("PuzzleGenerator", "Placing word %1").arg(k));
     }
 
     const int cells = m_settings.columns * m_settings.rows;
@@ -496,7 +496,7 @@ void PuzzleGenerator::generate(Puzzle& puzzle, RandomSource& random, const Log& 
             puzzle.leftOut.append(word.name);
             puzzle.leftOutWhy.append(why);
             if (log)
-                log(QStringLiteral("Left out %1: %2").arg(word.name, why));
+                log(QCoreApplication::translate("PuzzleGenerator", "Left out %1: %2").arg(word.name, why));
             continue;
         }
         hidden->source = m_drawn[i];

@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <algorithm>
+#include <initializer_list>
 
 namespace VoziZavevLayout {
 
@@ -57,7 +58,7 @@ constexpr QSize pictureSize(24, 24);
 const QColor noteColour(140, 40, 20);
 constexpr QSize buttonSize(84, 40);
 constexpr int buttonTop = 20;
-constexpr int buttonStep = buttonSize.width() + 6;
+constexpr int buttonGap = 6;
 
 QIcon picture(const char* name)
 {
@@ -75,6 +76,20 @@ QPushButton* button(VoziZavevGame& game, const char* name, const QString& text, 
     return b;
 }
 
+// The buttons side by side, each at least its designed size and wider where
+// its picture and text need it (a longer translation, a large desktop font),
+// so no text is cut off.
+void placeButtons(std::initializer_list<QPushButton*> buttons)
+{
+    int left = gridLeft;
+    for (QPushButton* b : buttons) {
+        const QSize wanted = b->sizeHint();
+        b->setGeometry(left, buttonTop, std::max(buttonSize.width(), wanted.width()),
+                       std::max(buttonSize.height(), wanted.height()));
+        left += b->width() + buttonGap;
+    }
+}
+
 } // namespace
 
 void build(VoziZavevGame& game)
@@ -88,9 +103,10 @@ void build(VoziZavevGame& game)
     game.cmdNew = button(game, "cmdNew", VoziZavevGame::tr("New"), VoziZavevGame::tr("Make a new puzzle"), "new",
                          gridLeft);
     game.cmdPrint = button(game, "cmdPrint", VoziZavevGame::tr("Print"), VoziZavevGame::tr("Print this puzzle"),
-                           "print", gridLeft + buttonStep);
+                           "print", gridLeft);
     game.cmdQuit = button(game, "cmdQuit", VoziZavevGame::tr("Quit"), VoziZavevGame::tr("Close the game"), "quit",
-                          gridLeft + 2 * buttonStep);
+                          gridLeft);
+    placeButtons({game.cmdNew, game.cmdPrint, game.cmdQuit});
 
     game.chkClock = new QCheckBox(VoziZavevGame::tr("Play against the clock"), &game);
     game.chkClock->setObjectName(QStringLiteral("chkClock"));
@@ -140,6 +156,9 @@ void build(VoziZavevGame& game)
     game.gameDebugLabel = new QLabel(&game);
     game.gameDebugLabel->setObjectName(QStringLiteral("gameDebugLabel"));
     game.gameDebugLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // Lines longer than the grid's room (a large desktop font, a longer
+    // translation) wrap instead of being cut off at both sides.
+    game.gameDebugLabel->setWordWrap(true);
     game.gameDebugLabel->setAutoFillBackground(true);
 
     game.Timer1 = new QTimer(&game);

@@ -461,6 +461,17 @@ Trotzdem weitermachen?</translation>
     </message>
 </context>
 <context>
+    <name>GameArtwork</name>
+    <message>
+        <source>Click on a box in each column to match the pairs</source>
+        <translation>Paare finden: je Spalte ein Feld anklicken</translation>
+    </message>
+    <message>
+        <source>Type the word that is missing from the sentence</source>
+        <translation>Tippen Sie das Wort ein, das im Satz fehlt</translation>
+    </message>
+</context>
+<context>
     <name>GameStartDialog</name>
     <message>
         <source>Use Words From:</source>
@@ -726,6 +737,14 @@ Sie ist kein UTF-8-Text (vielleicht hat ein Editor sie als UTF-16 gespeichert). 
         <source>The picture %1 could not be loaded</source>
         <translation>Das Bild %1 konnte nicht geladen werden</translation>
     </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
 </context>
 <context>
     <name>MemoryOptionsFrame</name>
@@ -771,7 +790,7 @@ Sie ist kein UTF-8-Text (vielleicht hat ein Editor sie als UTF-16 gespeichert). 
     </message>
     <message>
         <source>Sample Word</source>
-        <translation>Beispielwort</translation>
+        <translation>Beispiel­wort</translation>
     </message>
     <message>
         <source>Words</source>
@@ -1411,6 +1430,25 @@ kleiner kann dieser Wert nicht sein</translation>
     </message>
 </context>
 <context>
+    <name>PuzzleGenerator</name>
+    <message>
+        <source>Word %1 - Won&apos;t fit in grid TRY%2,%3,%4</source>
+        <translation>Wort %1 – passt nicht ins Gitter, Versuch %2,%3,%4</translation>
+    </message>
+    <message>
+        <source>Word %1 - Bad word crossing</source>
+        <translation>Wort %1 – Kreuzung passt nicht</translation>
+    </message>
+    <message>
+        <source>Placing word %1</source>
+        <translation>Wort %1 wird platziert</translation>
+    </message>
+    <message>
+        <source>Left out %1: %2</source>
+        <translation>%1 ausgelassen: %2</translation>
+    </message>
+</context>
+<context>
     <name>RecordLinks</name>
     <message>
         <source>Progress</source>
@@ -1953,10 +1991,7 @@ try different VoziZavev game options.</source>
 <byte value="xd"/>
 ******   VoziZavev wird erstellt *****<byte value="xd"/>
 <byte value="xd"/>
- Dauert das Erstellen zu lange,<byte value="xd"/>
-klicken Sie auf „Beenden“, öffnen Sie<byte value="xd"/>
-die Glossaroo-Einstellungen und<byte value="xd"/>
-probieren Sie andere VoziZavev-Einstellungen.</translation>
+Dauert das Erstellen zu lange, klicken Sie auf „Beenden“, öffnen Sie die Glossaroo-Einstellungen und probieren Sie andere VoziZavev-Einstellungen.</translation>
     </message>
     <message>
         <source>Hold the left button down on the start of a word, drag to draw a line over the rest of the word and release the left button.</source>
