@@ -2,6 +2,7 @@
 // shipped translation covers every text of the program with its placeholders
 // and keyboard mnemonics intact.
 #include "app/core/Translations.h"
+#include "games/GameArtwork.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -154,6 +155,36 @@ private Q_SLOTS:
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     }
 
+    // The words drawn on the game artwork are found in it, and drawn in
+    // German once the German translation is in use (the test above installs
+    // it): a changed artwork text would otherwise stay English unnoticed.
+    void artworkWordsFollowTheLanguage()
+    {
+        QCOMPARE(interfaceLanguage(), QStringLiteral("de"));
+        const QStringList artwork{QStringLiteral(":/games/memory/background"),
+                                  QStringLiteral(":/games/fillblank/background")};
+        QSet<QString> drawn;
+        for (const QString& name : artwork) {
+            QFile file(name + QStringLiteral(".svg"));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+            const QByteArray english = file.readAll();
+            const QByteArray german = translatedArtwork(name + QStringLiteral(".svg"));
+            QVERIFY2(!german.isEmpty(), qPrintable(name + QStringLiteral(" has no words to translate")));
+            for (const char* words : artworkWords) {
+                const QString shown = QCoreApplication::translate("GameArtwork", words);
+                if (!english.contains(words))
+                    continue;
+                drawn << QLatin1String(words);
+                QVERIFY(shown != QLatin1String(words));
+                QVERIFY2(german.contains(shown.toUtf8()) && !german.contains(words), qPrintable(shown));
+            }
+            const QPixmap picture = gameArtwork(name, QSize(300, 200));
+            QVERIFY2(!picture.isNull(), qPrintable(name));
+        }
+        for (const char* words : artworkWords)
+            QVERIFY2(drawn.contains(QLatin1String(words)), words);
+    }
+
     // What a translator has finished keeps the source's placeholders and
     // keeps (or leaves out) its keyboard mnemonic; the template the build
     // makes holds the program's texts.
@@ -243,5 +274,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTranslations)
+QTEST_MAIN(TestTranslations)
 #include "test_translations.moc"
