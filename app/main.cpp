@@ -10,6 +10,7 @@
 #include "app/core/ProgramFolder.h"
 #include "app/core/SpeechService.h"
 #include "app/core/Translations.h"
+#include "app/core/WindowAccessible.h"
 #include "notebook/Notebook.h"
 #include "store/NotebookBackup.h"
 
@@ -49,6 +50,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(GLOSSAROO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("glossaroo-rado"));
     installTranslations();
+    installWindowAccessible();
 
     SingleInstance instance;
     if (instance.askRunningCopy())

@@ -41,6 +41,7 @@ PipOptions::PipOptions(QWidget* parent)
     setModal(true);
 
     optionsTabs = named(new QTabWidget(this), "optionsTabs");
+    optionsTabs->setAccessibleName(tr("Option pages"));
     generalTab = new OptionsGeneralTab;
     gamesTab = new OptionsGamesTab;
     optionsTabs->addTab(buildAboutTab(), tr("About"));

@@ -48,12 +48,19 @@ SpeechOptions::SpeechOptions(QWidget* parent)
     speechEngine->setWordWrap(true);
     speechEngine->setTextFormat(Qt::PlainText);
 
+    // Each label is its control's buddy: a screen reader names the control
+    // by it (the slider was named after the box, "Speech").
+    const auto caption = [this](const QString& text, QWidget* control) {
+        auto* label = new QLabel(text, this);
+        label->setBuddy(control);
+        return label;
+    };
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(tr("Accent:"), this), 0, 0);
+    grid->addWidget(caption(tr("Accent:"), speechAccent), 0, 0);
     grid->addWidget(speechAccent, 0, 1);
-    grid->addWidget(new QLabel(tr("Voice:"), this), 1, 0);
+    grid->addWidget(caption(tr("Voice:"), speechVoice), 1, 0);
     grid->addWidget(speechVoice, 1, 1);
-    grid->addWidget(new QLabel(tr("Speaking rate:"), this), 2, 0);
+    grid->addWidget(caption(tr("Speaking rate:"), speechRate), 2, 0);
     auto* rateRow = new QHBoxLayout;
     rateRow->addWidget(new QLabel(tr("slow"), this));
     rateRow->addWidget(speechRate, 1);

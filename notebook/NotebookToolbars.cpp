@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -57,6 +58,25 @@ NotebookToolbars::NotebookToolbars(QMainWindow* window)
         connect(button(name), &QAction::triggered, this, [this, name] { Q_EMIT clicked(name); });
     }
     connect(button(QStringLiteral("gameButton")), &QAction::triggered, this, &NotebookToolbars::playClicked);
+}
+
+void NotebookToolbars::letTabReachButtons()
+{
+    // The window's own bars; the Detail tab's buttons have keys of their
+    // own, and the tab keeps its focus on the fields.
+    for (QToolBar* bar : m_window->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+        QWidget* before = nullptr;
+        for (QAction* action : bar->actions()) {
+            auto* shown = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+            if (!shown)
+                continue;
+            shown->setFocusPolicy(Qt::TabFocus);
+            // In the order they are shown, also a button added later.
+            if (before)
+                QWidget::setTabOrder(before, shown);
+            before = shown;
+        }
+    }
 }
 
 void NotebookToolbars::addButton(QAction* action)
@@ -189,8 +209,17 @@ void NotebookToolbars::buildGamesToolbar()
             combo->showPopup();
             return;
         }
-        if (button(QStringLiteral("gameButton"))->isEnabled())
-            gameButton->showMenu();
+        if (!button(QStringLiteral("gameButton"))->isEnabled())
+            return;
+        // Opened from the keyboard, the menu starts on its first game, as a
+        // menu bar's menu does: the arrows go on from there, and a screen
+        // reader has an item to say.
+        QMenu* games = gameButton->menu();
+        QTimer::singleShot(0, games, [games] {
+            if (games->isVisible() && !games->activeAction() && !games->actions().isEmpty())
+                games->setActiveAction(games->actions().constFirst());
+        });
+        gameButton->showMenu();
     });
     gamesButtonLabel = new QLabel;
     gamesButtonLabel->setObjectName(QStringLiteral("gamesButtonLabel"));

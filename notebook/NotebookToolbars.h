@@ -24,6 +24,10 @@ public:
 
     // A button by its key ("hotlistButton", "addWordButton", ...).
     QAction* button(const QString& key) const { return m_buttons.value(key); }
+    // Toolbars give their buttons no keyboard focus; this lets Tab reach
+    // every button of the window's bars (a click still leaves the focus
+    // where it was). Called once all the bars are filled.
+    void letTabReachButtons();
     // Makes a button of another bar (the Detail tab's) known by its key.
     void addButton(QAction* action);
 

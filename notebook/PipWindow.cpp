@@ -75,6 +75,10 @@ PipWindow::PipWindow(QWidget* parent)
     connectHandlers();
     m_recordLinks = new RecordLinks(this, findChild<QToolBar*>(QStringLiteral("generalToolbar")), m_summary);
     connect(m_recordLinks, &RecordLinks::hotlistChanged, this, &PipWindow::loadHotlistList);
+    m_toolbars->letTabReachButtons();
+    // The window opens on the words, where the arrows browse them, rather
+    // than on whichever button comes first.
+    m_summary->WordsList->setFocus();
     resize(startWidth, startHeight);
     Form_Load();
     // The tabs' texts change with the word shown; they keep Ctrl+Tab.
@@ -91,6 +95,9 @@ void PipWindow::buildTabs()
     TabPannel = new QTabWidget(this);
     TabPannel->setObjectName(QStringLiteral("TabPannel"));
     TabPannel->setToolTip(tr("right click any Word or field to speak..."));
+    // The tab widget says it has the focus along with its tab bar: a screen
+    // reader names it.
+    TabPannel->setAccessibleName(tr("Notebook pages"));
     m_summary = new SummaryTab;
     m_detail = new DetailTab;
     TabPannel->addTab(m_summary, tr("Summary"));

@@ -40,6 +40,8 @@ RecordLinks::RecordLinks(QWidget* window, QToolBar* toolbar, SummaryTab* summary
 {
     m_progressAction = toolbar->addAction(progressIcon(), tr("Progress"));
     m_progressAction->setObjectName(QStringLiteral("progressButton"));
+    if (QWidget* shown = toolbar->widgetForAction(m_progressAction))
+        shown->setObjectName(QStringLiteral("progressButton"));
     m_progressAction->setToolTip(tr("show your progress: words due, topics, days practised"));
     m_progressAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     m_progressAction->setShortcutContext(Qt::WindowShortcut);

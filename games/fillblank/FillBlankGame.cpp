@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <exception>
 
@@ -306,6 +307,12 @@ void FillBlankGame::startGuessing()
         setFittedText(lblSent, lblSent->font(), breakableBlanks(sentence), Qt::AlignCenter, largestSentencePoints,
                       smallestSentencePoints);
     lblSent->show();
+    // Read out, the gap is the word "blank" rather than a row of
+    // underscores; the guess field says the sentence it is for.
+    QString spoken = sentence;
+    spoken.replace(QRegularExpression(QStringLiteral("_+")), tr("blank"));
+    lblSent->setAccessibleName(spoken);
+    txtGuess->setAccessibleDescription(tr("The sentence: %1").arg(spoken));
     round.startGuessing(chkTimed->isChecked(), timeLimit);
     if (round.clockRunning()) {
         lblTime->setText(timeText(round.secondsLeft()));

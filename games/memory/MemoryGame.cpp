@@ -194,8 +194,7 @@ void MemoryGame::newMemoryGame()
         if (i < tileCount) {
             tiles[i].layOut(MemoryLayout::tileRect(i, n), MemoryLayout::textRect(i, n), settings.hiddenTileFace,
                             settings.tileHighlight, settings.text);
-            tiles[i].lblCard->setAccessibleDescription(i < n ? tr("Word %1 of %2").arg(i + 1).arg(n)
-                                                             : tr("Answer %1 of %2").arg(i - n + 1).arg(n));
+            tiles[i].lblCard->setAccessibleDescription(tileDescription(i, false));
         } else
             tiles[i].hide();
     }
@@ -209,6 +208,16 @@ void MemoryGame::newMemoryGame()
     setStopLight(countdown);
     showStopLight(true);
     Timer3->start(scaledMs(previewStepMs));
+}
+
+QString MemoryGame::tileDescription(int tile, bool pairFound) const
+{
+    const int n = board.pairCount();
+    if (pairFound) {
+        return tile < n ? tr("Word %1 of %2, pair found").arg(tile + 1).arg(n)
+                        : tr("Answer %1 of %2, pair found").arg(tile - n + 1).arg(n);
+    }
+    return tile < n ? tr("Word %1 of %2").arg(tile + 1).arg(n) : tr("Answer %1 of %2").arg(tile - n + 1).arg(n);
 }
 
 void MemoryGame::paintFace(int tile, const QColor& colour)
@@ -268,7 +277,7 @@ void MemoryGame::showAllTiles(bool faceUp)
 void MemoryGame::syncEnabled()
 {
     for (int i = 0; i < board.tileCount(); ++i)
-        tiles[i].lblCard->setEnabled(board.isEnabled(i));
+        tiles[i].lblCard->setTurnable(board.isEnabled(i));
 }
 
 void MemoryGame::setStopLight(int state)
@@ -298,6 +307,11 @@ void MemoryGame::Timer3_Timer()
     Timer3->stop();
     showAllTiles(false);
     showStopLight(false);
+    // The preview hid the buttons and held the tiles: the keyboard focus
+    // went nowhere. Play starts on the first tile, where Space turns it.
+    QWidget* focus = focusWidget();
+    if (!focus || !focus->isVisible() || !focus->isEnabled())
+        tiles[0].lblCard->setFocus(Qt::OtherFocusReason);
 }
 
 void MemoryGame::lblCard_Click(int index)
@@ -322,6 +336,9 @@ void MemoryGame::lblCard_Click(int index)
     if (result == MemoryBoard::Turn::PairFound) {
         speak(spokenText(words.at(wordIndex)));
         colourPair(settings.correctMatchTileFace);
+        // The colour tells the eye; a screen reader hears it on the tiles.
+        for (const int tile : {board.firstTile(), board.secondTile()})
+            tiles[tile].lblCard->setAccessibleDescription(tileDescription(tile, true));
         if (board.pairsLeft() == 0)
             gameOver();
     }
@@ -329,7 +346,8 @@ void MemoryGame::lblCard_Click(int index)
 
 void MemoryGame::lblCard_MouseMove(int index)
 {
-    if (index < 0 || index >= board.tileCount() || !tiles[index].lblCard->isEnabled() || board.tag(index) < 0)
+    if (index < 0 || index >= board.tileCount() || !tiles[index].lblCard->isEnabled() || !board.isEnabled(index)
+        || board.tag(index) < 0)
         return;
     for (int i = 0; i < board.tileCount(); ++i)
         tiles[i].Shape1->setVisible(i == index);

@@ -61,6 +61,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // What a screen reader says of a tile beside its face: its place, and
+    // whether its pair is found.
+    QString tileDescription(int tile, bool pairFound) const;
     void buildControls();
     void createTile(int index);
     void showFaceUp(int tile, int wordIndex, bool inPreview);

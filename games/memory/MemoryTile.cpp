@@ -48,7 +48,7 @@ void MemoryTile::layOut(const QRect& faceRect, const QRect& textRect, const QCol
                         const QColor& highlight, const QColor& text)
 {
     lblCard->setGeometry(faceRect);
-    lblCard->setEnabled(true);
+    lblCard->setTurnable(true);
     Shape1->setGeometry(faceRect);
     Shape1->setStyleSheet(QStringLiteral("border: %1px solid %2; background: transparent;")
                               .arg(highlightWidth)

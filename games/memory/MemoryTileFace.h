@@ -16,6 +16,13 @@ public:
     MemoryTileFace(int index, QWidget* parent);
 
     int index() const { return m_index; }
+    // Whether the tile can be turned now. A tile that cannot is disabled,
+    // except one just turned from the keyboard (or by a screen reader): it
+    // keeps the focus, so a screen reader says its face, until the learner
+    // moves on. A tile turned with the mouse is disabled at once.
+    void setTurnable(bool turnable);
+    // Turns the tile as Space does.
+    void turnFromKeyboard();
     void setFaceColour(const QColor& colour);
     QColor faceColour() const { return m_colour; }
 
@@ -30,8 +37,11 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int m_index = 0;
+    bool m_turnable = true;
+    bool m_turningFromKeyboard = false;
     QColor m_colour;
 };

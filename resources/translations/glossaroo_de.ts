@@ -428,6 +428,14 @@ Trotzdem weitermachen?</translation>
         <source>The example &apos;%1&apos; does not contain the word &apos;%2&apos;!</source>
         <translation>Das Beispiel „%1“ enthält das Wort „%2“ nicht!</translation>
     </message>
+    <message>
+        <source>blank</source>
+        <translation>Lücke</translation>
+    </message>
+    <message>
+        <source>The sentence: %1</source>
+        <translation>Der Satz: %1</translation>
+    </message>
 </context>
 <context>
     <name>FillBlankOptionsFrame</name>
@@ -744,6 +752,14 @@ Sie ist kein UTF-8-Text (vielleicht hat ein Editor sie als UTF-16 gespeichert). 
     <message>
         <source>Quit</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Word %1 of %2, pair found</source>
+        <translation>Wort %1 von %2, Paar gefunden</translation>
+    </message>
+    <message>
+        <source>Answer %1 of %2, pair found</source>
+        <translation>Antwort %1 von %2, Paar gefunden</translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1323,10 @@ kleiner kann dieser Wert nicht sein</translation>
         <source>for Linux desktops</source>
         <translation>für Linux-Desktops</translation>
     </message>
+    <message>
+        <source>Option pages</source>
+        <translation>Einstellungsseiten</translation>
+    </message>
 </context>
 <context>
     <name>PipWindow</name>
@@ -1330,6 +1350,10 @@ kleiner kann dieser Wert nicht sein</translation>
     <message>
         <source>&amp;Speak</source>
         <translation>&amp;Sprechen</translation>
+    </message>
+    <message>
+        <source>Notebook pages</source>
+        <translation>Notizbuchseiten</translation>
     </message>
 </context>
 <context>

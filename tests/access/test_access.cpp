@@ -9,6 +9,7 @@
 #include "app/core/Mnemonics.h"
 #include "app/core/ProgramExit.h"
 #include "app/core/TimeScale.h"
+#include "app/core/WindowAccessible.h"
 #include "app/core/WindowKeys.h"
 #include "notebook/DetailTab.h"
 #include "notebook/Notebook.h"
@@ -110,7 +111,11 @@ QStringList namelessControls(QWidget* window)
             walkChildren(iface, describe(w), missing);
         // A control that hands its focus to another (a spin box's text) is
         // named through that one.
-        if (w->focusPolicy() == Qt::NoFocus || !w->isEnabled() || w->focusProxy())
+        if (w->focusPolicy() == Qt::NoFocus || !w->isEnabled())
+            continue;
+        // A tab widget hands the focus to its tab bar but tells screen
+        // readers it has the focus too: it needs a name of its own.
+        if (w->focusProxy() && !qobject_cast<QTabWidget*>(w))
             continue;
         if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
             missing << describe(w);
@@ -172,6 +177,10 @@ private Q_SLOTS:
     void gamesMenuOpensWithAltDown();
     void detailFieldMenuWhileEditing();
     void picBlankButtonsFromTheKeyboard();
+    void windowsAreWindows();
+    void memoryPlayStartsOnATile();
+    void toolbarButtonsByTab();
+    void fillBlankGuessSaysItsSentence();
 
 private:
     std::unique_ptr<TestProgramFolder> m_folder;
@@ -180,6 +189,7 @@ private:
 
 void TestAccess::init()
 {
+    installWindowAccessible();
     m_folder = std::make_unique<TestProgramFolder>(QStringLiteral("small.sql"));
     QVERIFY(m_folder->isValid());
     m_prompts = std::make_unique<TestPrompts>();
@@ -538,11 +548,14 @@ void TestAccess::gamesMenuOpensWithAltDown()
         if (QApplication::activePopupWidget() == menu) {
             for (const QAction* action : menu->actions())
                 items << action->text();
+            // Opened from the keyboard, the menu starts on its first game.
+            if (menu->activeAction())
+                items << QStringLiteral("active: ") + menu->activeAction()->text();
         }
         menu->close();
     });
     QTest::keyClick(window.summary()->WordsList, Qt::Key_Down, Qt::AltModifier);
-    QCOMPARE(items, gameNames());
+    QCOMPARE(items, gameNames() + QStringList{QStringLiteral("active: ") + gameNames().constFirst()});
     // In the topic list, Alt+Down still opens the list of topics.
     QComboBox* topics = window.summary()->TopicsPopup;
     topics->setFocus();
@@ -629,6 +642,137 @@ void TestAccess::picBlankButtonsFromTheKeyboard()
     // The new word starts with every letter blank and the letters going to it.
     QVERIFY(!game->findChild<QLabel*>(QStringLiteral("lblResult"))->isVisible());
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("picHangman"));
+    game->close();
+}
+
+void TestAccess::windowsAreWindows()
+{
+    // A window made from a plain widget is a window to a screen reader,
+    // named by its title; dialogs and the notebook were so already.
+    QList<QPointer<QWidget>> windows;
+    SplashScreen splash;
+    splash.show();
+    windows << &splash;
+    windows << HelpWindow::showPage(QStringLiteral(GLOSSAROO_HELP_DIR "/index.html"));
+    auto* wizard = new AddWordWizard;
+    wizard->setAttribute(Qt::WA_DeleteOnClose);
+    wizard->show();
+    windows << wizard;
+    for (const QString& game : gameNames()) {
+        const auto words = loadGameWords(mainProgram().wordSource);
+        QVERIFY(words);
+        QWidget* window = createGameWindow(game, *words);
+        window->show();
+        windows << window;
+    }
+    PipWindow notebook;
+    notebook.show();
+    windows << &notebook;
+    settle();
+    for (const QPointer<QWidget>& window : std::as_const(windows)) {
+        QVERIFY(window);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window);
+        QVERIFY(iface);
+        QVERIFY2(iface->role() == QAccessible::Window, qPrintable(describe(window) + QStringLiteral(" role %1").arg(int(iface->role()))));
+        QCOMPARE(iface->text(QAccessible::Name), window->windowTitle());
+    }
+    // Its controls stay as they were.
+    QCOMPARE(QAccessible::queryAccessibleInterface(notebook.summary()->WordsList)->role(), QAccessible::List);
+    for (int i = windows.size() - 1; i >= 0; --i) {
+        if (windows[i] && windows[i] != &notebook && windows[i] != &splash)
+            windows[i]->close();
+    }
+}
+
+void TestAccess::memoryPlayStartsOnATile()
+{
+    // A preview long enough to note every face (word tiles match word tiles).
+    setTimeScale(0.2);
+    QPointer<QWidget> game = openGame(QStringLiteral("Memory"));
+    QVERIFY(game);
+    auto* first = game->findChild<QWidget*>(QStringLiteral("lblCard_0"));
+    QVERIFY(first);
+    QCOMPARE(QAccessible::queryAccessibleInterface(first)->role(), QAccessible::Button);
+    QStringList faces;
+    for (int i = 0;; ++i) {
+        auto* face = game->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(i));
+        if (!face || !face->isVisible())
+            break;
+        faces << face->text();
+    }
+    const int pairs = int(faces.size()) / 2;
+    QVERIFY2(pairs > 1 && !faces.contains(QString()), qPrintable(faces.join(QLatin1Char(','))));
+    // The preview holds the tiles and hides the buttons; when it is over the
+    // keyboard is on the first tile, so Space turns it at once.
+    QTRY_VERIFY_WITH_TIMEOUT(first->isEnabled() && QAccessible::queryAccessibleInterface(first)->text(QAccessible::Name) == QStringLiteral("Hidden"), 15000);
+    QTRY_COMPARE(QApplication::focusWidget(), first);
+    QTest::keyClick(first, Qt::Key_Space);
+    auto* text = game->findChild<QLabel*>(QStringLiteral("Label1_0"));
+    QVERIFY(!text->text().isEmpty());
+    // The turned tile keeps the focus, saying its face, and is pressed no
+    // more; Tab goes on to the next tile, and the turned one is left out of
+    // the round from then on.
+    QCOMPARE(QApplication::focusWidget(), first);
+    QAccessibleInterface* tile = QAccessible::queryAccessibleInterface(first);
+    QCOMPARE(tile->text(QAccessible::Name), text->text());
+    QVERIFY(tile->state().focused);
+    QTest::keyClick(first, Qt::Key_Space);
+    QCOMPARE(tile->text(QAccessible::Name), text->text());
+    QTest::keyClick(first, Qt::Key_Tab);
+    QWidget* second = QApplication::focusWidget();
+    QVERIFY(second && second != first && second->objectName().startsWith(QStringLiteral("lblCard_")));
+    QVERIFY(!first->isEnabled());
+
+    // Turning the answer that matches tells both tiles their pair is found.
+    int matchTile = -1;
+    for (int i = pairs; i < 2 * pairs && matchTile < 0; ++i) {
+        if (faces[i] == faces[0])
+            matchTile = i;
+    }
+    QVERIFY(matchTile >= pairs);
+    auto* match = game->findChild<QWidget*>(QStringLiteral("lblCard_%1").arg(matchTile));
+    match->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(match, Qt::Key_Space);
+    for (QWidget* tile : {first, match}) {
+        const QString said = QAccessible::queryAccessibleInterface(tile)->text(QAccessible::Description);
+        QVERIFY2(said.endsWith(QStringLiteral(", pair found")), qPrintable(said));
+    }
+    game->close();
+}
+
+void TestAccess::toolbarButtonsByTab()
+{
+    PipWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // The window opens on the words.
+    QCOMPARE(QApplication::focusWidget(), window.summary()->WordsList);
+    QStringList reached;
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    const QString order = reached.join(QLatin1Char(','));
+    // The general buttons in the order they are shown, then the others.
+    QVERIFY2(order.contains(QStringLiteral("wizardButton,optionsButton,helpButton,progressButton")), qPrintable(order));
+    for (const char* button : {"addTopicButton", "addWordButton", "gameButton"})
+        QVERIFY2(reached.contains(QLatin1String(button)), qPrintable(order));
+    // A click leaves the keyboard where it was.
+    QCOMPARE(window.findChild<QToolButton*>(QStringLiteral("helpButton"))->focusPolicy(), Qt::TabFocus);
+}
+
+void TestAccess::fillBlankGuessSaysItsSentence()
+{
+    QPointer<QWidget> game = openGame(QStringLiteral("FillBlank"));
+    QVERIFY(game);
+    auto* sentence = game->findChild<QLabel*>(QStringLiteral("lblSent"));
+    auto* guess = game->findChild<QLineEdit*>(QStringLiteral("txtGuess"));
+    QVERIFY(sentence && guess);
+    QTRY_VERIFY_WITH_TIMEOUT(sentence->isVisible() && sentence->text().contains(QLatin1Char('_')), 15000);
+    const QString spoken = QAccessible::queryAccessibleInterface(sentence)->text(QAccessible::Name);
+    QVERIFY2(spoken.count(QStringLiteral("blank")) == 1 && !spoken.contains(QLatin1Char('_')), qPrintable(spoken));
+    QCOMPARE(QAccessible::queryAccessibleInterface(guess)->text(QAccessible::Description), QStringLiteral("The sentence: ") + spoken);
     game->close();
 }
 
