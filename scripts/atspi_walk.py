@@ -178,24 +178,40 @@ def active_window(app):
 
 
 def focused(app):
-    """The object that says it has the focus, searched through the tree."""
+    """The object that says it has the focus: the first found, then the
+    deepest named one under it (a table and its cell, a list and its row
+    both say so; a text view's unnamed viewport does not count)."""
     window = active_window(app)
-    found = []
 
-    # The deepest one: a table says it has the focus along with its cell.
-    def search(acc, depth=0):
+    def first(acc, depth=0):
         if acc is None or depth > 14:
-            return
+            return None
         try:
             if acc.getState().contains(pyatspi.STATE_FOCUSED):
-                found.append(acc)
+                return acc
             for i in range(min(acc.childCount, 400)):
-                search(acc.getChildAtIndex(i), depth + 1)
+                hit = first(acc.getChildAtIndex(i), depth + 1)
+                if hit is not None:
+                    return hit
         except Exception:
-            return
+            return None
+        return None
 
-    search(window)
-    return found[-1] if found else None
+    found = first(window)
+    while found is not None:
+        deeper = None
+        try:
+            for i in range(min(found.childCount, 400)):
+                child = found.getChildAtIndex(i)
+                if child is not None and child.getState().contains(pyatspi.STATE_FOCUSED) and child.name:
+                    deeper = child
+                    break
+        except Exception:
+            break
+        if deeper is None:
+            break
+        found = deeper
+    return found
 
 
 def describe(acc):
@@ -324,7 +340,8 @@ def steps(app):
         # Into the Words list, where Ctrl+Tab turns to the Detail tab.
         for _ in range(14):
             now = focused(app)
-            if now is not None and now.getRoleName() == "list" and now.name == "Words":
+            holder = now.parent if now is not None and now.getRoleName() == "list item" else now
+            if holder is not None and holder.getRoleName() == "list" and holder.name == "Words":
                 break
             keys("Tab", wait=0.3)
         keys("Down", wait=0.3)
