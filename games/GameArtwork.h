@@ -63,3 +63,14 @@ inline QPixmap gameArtwork(const QString& name, QSize size)
         return drawn;
     return QPixmap(name + QStringLiteral(".png"));
 }
+
+// A game picture at the given size in points: its PNG where that is drawn
+// pixel for pixel (its own size on a screen that is not scaled), otherwise as
+// gameArtwork draws it, so a window made larger shows it sharp.
+inline QPixmap gameArtworkAt(const QString& name, QSize size)
+{
+    const QPixmap own(name + QStringLiteral(".png"));
+    if (own.size() == size && (!qApp || qApp->devicePixelRatio() == 1.0))
+        return own;
+    return gameArtwork(name, size);
+}

@@ -22,14 +22,17 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace {
 
 constexpr int tickMs = 1000;
 
-// Window geometry in pixels at 96 dots per inch; the background picture is
-// drawn for exactly this size.
+// Window geometry in pixels at 96 dots per inch, as the window opens; the
+// background picture is drawn for exactly this size. A larger window shows
+// the same layout larger.
 constexpr QSize windowSize(640, 420);
 constexpr QRect sentenceRect(146, 96, 448, 108);
 constexpr QRect guessLabelRect(130, 222, 240, 22);
@@ -58,26 +61,32 @@ constexpr QSize fieldFrame(16, 8);
 // In points next to a 10-point desktop font (see GameFonts.h).
 constexpr double largestSentencePoints = 16;
 constexpr double smallestSentencePoints = 8;
+// The other texts, in points next to a 10-point desktop font.
+constexpr double guessLabelPoints = 11;
+constexpr double guessPoints = 15;
+constexpr double buttonPoints = 11;
+constexpr double timePoints = 16.5;
+constexpr double captionPoints = 10;
+constexpr double scorePoints = 16.5;
+constexpr double readyPoints = 10.5;
+constexpr int lampBorder = 2;
 
 constexpr int lampRed = 0;
 constexpr int lampYellow = 1;
 constexpr int lampGreen = 2;
 
-QPushButton* pictureButton(QWidget* parent, const char* name, const QString& text, const QString& picture,
-                           const QRect& where)
+QPushButton* pictureButton(QWidget* parent, const char* name, const QString& text, const QString& picture)
 {
-    auto* button = new QPushButton(QIcon(picture), text, parent);
+    auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
-    button->setIconSize(buttonIconSize);
-    button->setGeometry(where);
+    button->setProperty("picture", picture);
     return button;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& where)
+QLabel* label(QWidget* parent, const char* name, const QString& text)
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
-    l->setGeometry(where);
     return l;
 }
 
@@ -96,7 +105,9 @@ FillBlankGame::FillBlankGame(GameWordList gameWords, QWidget* parent)
     setWindowTitle(tr("FillBlank Game..."));
     setAttribute(Qt::WA_DeleteOnClose);
     addCloseKeys(this, true);
-    setFixedSize(windowSize);
+    // It opens at its usual size and may be made larger.
+    setMinimumSize(windowSize);
+    resize(windowSize);
     buildControls();
     // The program ending closes the window first, so its score is kept.
     connect(&ProgramExit::instance(), &ProgramExit::ending, this, &QWidget::close);
@@ -107,70 +118,53 @@ FillBlankGame::~FillBlankGame() = default;
 
 void FillBlankGame::buildControls()
 {
-    auto* background = label(this, "background", QString(), QRect(QPoint(0, 0), windowSize));
-    background->setPixmap(gameArtwork(QStringLiteral(":/games/fillblank/background"), windowSize));
+    background = label(this, "background", QString());
 
-    lblSent = label(this, "lblSent", QString(), sentenceRect);
+    lblSent = label(this, "lblSent", QString());
     lblSent->setWordWrap(true);
     // The learner's example as typed: "<b>" in it is text, not markup.
     lblSent->setTextFormat(Qt::PlainText);
     lblSent->setAlignment(Qt::AlignCenter);
     lblSent->setStyleSheet(QStringLiteral("color: rgb(28, 40, 72);"));
 
-    guessLabel = label(this, "guessLabel", tr("Your guess"), guessLabelRect);
+    guessLabel = label(this, "guessLabel", tr("Your guess"));
     guessLabel->setStyleSheet(QStringLiteral("color: rgb(28, 40, 72);"));
-    gamefonts::fit(guessLabel, 11, true, {guessLabel->text()});
 
     txtGuess = new QLineEdit(this);
     txtGuess->setObjectName(QStringLiteral("txtGuess"));
-    txtGuess->setGeometry(guessRect);
     txtGuess->setStyleSheet(QStringLiteral("padding: 2px 6px;"));
-    gamefonts::fit(txtGuess, 15, false, {}, fieldFrame);
     guessLabel->setBuddy(txtGuess);
 
-    cmdTry = pictureButton(this, "cmdTry", tr("Try"), QStringLiteral(":/games/fillblank/try.png"), tryRect);
-    cmdNewGame = pictureButton(this, "cmdNewGame", tr("New game"),
-                               QStringLiteral(":/games/fillblank/newgame.png"), newGameRect);
-    cmdCancel = pictureButton(this, "cmdCancel", tr("Quit"), QStringLiteral(":/games/fillblank/quit.png"),
-                              quitRect);
-    chkTimed = pictureButton(this, "chkTimed", tr("Timed"), QStringLiteral(":/games/fillblank/timed.png"),
-                             timedRect);
+    cmdTry = pictureButton(this, "cmdTry", tr("Try"), QStringLiteral(":/games/fillblank/try"));
+    cmdNewGame = pictureButton(this, "cmdNewGame", tr("New game"), QStringLiteral(":/games/fillblank/newgame"));
+    cmdCancel = pictureButton(this, "cmdCancel", tr("Quit"), QStringLiteral(":/games/fillblank/quit"));
+    chkTimed = pictureButton(this, "chkTimed", tr("Timed"), QStringLiteral(":/games/fillblank/timed"));
     chkTimed->setCheckable(true);
-    gamefonts::fitAlike({cmdTry, cmdNewGame, cmdCancel, chkTimed}, 11, false, buttonFrame);
     // Enter on a focused New game or Quit presses that button, as in any
     // dialog; everywhere else it tries the guess.
     for (QPushButton* button : {cmdNewGame, cmdCancel})
         button->setAutoDefault(true);
 
-    lblTime = label(this, "lblTime", QString(), timeRect);
+    lblTime = label(this, "lblTime", QString());
     lblTime->setAlignment(Qt::AlignCenter);
     lblTime->setStyleSheet(QStringLiteral("color: rgb(28, 40, 72);"));
-    gamefonts::fit(lblTime, 16.5, true, {QStringLiteral("Untimed"), QStringLiteral("0:00")});
 
     const QString textStyle = QStringLiteral("color: rgb(28, 40, 72);");
-    auto* wonCaption = label(this, "wonCaption", tr("Won"), wonCaptionRect);
-    auto* lostCaption = label(this, "lostCaption", tr("Lost"), lostCaptionRect);
-    lblWon = label(this, "lblWon", QStringLiteral("0"), wonRect);
-    lblLost = label(this, "lblLost", QStringLiteral("0"), lostRect);
-    for (QLabel* l : {wonCaption, lostCaption}) {
+    wonCaption = label(this, "wonCaption", tr("Won"));
+    lostCaption = label(this, "lostCaption", tr("Lost"));
+    lblWon = label(this, "lblWon", QStringLiteral("0"));
+    lblLost = label(this, "lblLost", QStringLiteral("0"));
+    for (QLabel* l : {wonCaption, lostCaption, lblWon, lblLost}) {
         l->setAlignment(Qt::AlignCenter);
         l->setStyleSheet(textStyle);
-        gamefonts::fit(l, 10, false, {l->text()});
-    }
-    for (QLabel* l : {lblWon, lblLost}) {
-        l->setAlignment(Qt::AlignCenter);
-        l->setStyleSheet(textStyle);
-        gamefonts::fit(l, 16.5, true, {QStringLiteral("000")});
     }
 
-    StopLightFrame = label(this, "StopLightFrame", QString(), housingRect);
-    StopLightFrame->setPixmap(gameArtwork(QStringLiteral(":/games/fillblank/stoplight"), housingRect.size()));
-    for (int lamp = 0; lamp < 3; ++lamp) {
-        StopLight1[lamp] = label(this, qPrintable(QStringLiteral("StopLight1_%1").arg(lamp)), QString(),
-                                 QRect(lampLeft, lampTops[lamp], lampSize, lampSize));
-    }
-    lblReady = label(this, "lblReady", QString(), readyRect);
+    StopLightFrame = label(this, "StopLightFrame", QString());
+    for (int lamp = 0; lamp < 3; ++lamp)
+        StopLight1[lamp] = label(this, qPrintable(QStringLiteral("StopLight1_%1").arg(lamp)), QString());
+    lblReady = label(this, "lblReady", QString());
     lblReady->setAlignment(Qt::AlignCenter);
+    arrange();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -190,6 +184,85 @@ void FillBlankGame::buildControls()
     setStopLight(-1);
     lblSent->hide();
     lblTime->hide();
+}
+
+QRect FillBlankGame::onBoard(const QRect& usual) const
+{
+    // Edges are scaled, not sizes, so neighbours keep their gap.
+    const auto at = [this](int x) { return qRound(x * boardScale); };
+    return QRect(boardOrigin + QPoint(at(usual.left()), at(usual.top())),
+                 boardOrigin + QPoint(at(usual.left() + usual.width()) - 1, at(usual.top() + usual.height()) - 1));
+}
+
+void FillBlankGame::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrange();
+}
+
+void FillBlankGame::arrange()
+{
+    const double s = std::max(1.0, std::min(double(width()) / windowSize.width(),
+                                            double(height()) / windowSize.height()));
+    boardScale = s;
+    const QSize board(qRound(windowSize.width() * s), qRound(windowSize.height() * s));
+    boardOrigin = QPoint(std::max(0, (width() - board.width()) / 2), std::max(0, (height() - board.height()) / 2));
+
+    background->setGeometry(onBoard(QRect(QPoint(0, 0), windowSize)));
+    background->setPixmap(gameArtwork(QStringLiteral(":/games/fillblank/background"), background->size()));
+
+    lblSent->setGeometry(onBoard(sentenceRect));
+    fitSentence();
+    guessLabel->setGeometry(onBoard(guessLabelRect));
+    gamefonts::fit(guessLabel, guessLabelPoints * s, true, {guessLabel->text()});
+    txtGuess->setGeometry(onBoard(guessRect));
+    gamefonts::fit(txtGuess, guessPoints * s, false, {}, fieldFrame);
+
+    const std::pair<QPushButton*, QRect> buttons[] = {
+        {cmdTry, tryRect}, {cmdNewGame, newGameRect}, {cmdCancel, quitRect}, {chkTimed, timedRect}};
+    for (const auto& [button, where] : buttons) {
+        button->setGeometry(onBoard(where));
+        button->setIconSize(buttonIconSize * s);
+        button->setIcon(QIcon(gameArtworkAt(button->property("picture").toString(), button->iconSize())));
+    }
+    const QSize buttonTaken(qRound(buttonFrame.width() * s), buttonFrame.height());
+    gamefonts::fitAlike({cmdTry, cmdNewGame, cmdCancel, chkTimed}, buttonPoints * s, false, buttonTaken);
+
+    lblTime->setGeometry(onBoard(timeRect));
+    gamefonts::fit(lblTime, timePoints * s, true, {tr("Untimed"), QStringLiteral("0:00")});
+    wonCaption->setGeometry(onBoard(wonCaptionRect));
+    lostCaption->setGeometry(onBoard(lostCaptionRect));
+    lblWon->setGeometry(onBoard(wonRect));
+    lblLost->setGeometry(onBoard(lostRect));
+    for (QLabel* l : {wonCaption, lostCaption})
+        gamefonts::fit(l, captionPoints * s, false, {l->text()});
+    for (QLabel* l : {lblWon, lblLost})
+        gamefonts::fit(l, scorePoints * s, true, {QStringLiteral("000")});
+
+    StopLightFrame->setGeometry(onBoard(housingRect));
+    StopLightFrame->setPixmap(gameArtwork(QStringLiteral(":/games/fillblank/stoplight"), StopLightFrame->size()));
+    for (int lamp = 0; lamp < 3; ++lamp) {
+        StopLight1[lamp]->setGeometry(onBoard(QRect(lampLeft, lampTops[lamp], lampSize, lampSize)));
+        if (lampColours[lamp].isValid())
+            setLamp(lamp, lampColours[lamp].red(), lampColours[lamp].green(), lampColours[lamp].blue());
+    }
+    lblReady->setGeometry(onBoard(readyRect));
+    if (!lblReady->text().isEmpty())
+        gamefonts::fit(lblReady, readyPoints * s, true, {lblReady->text()});
+}
+
+void FillBlankGame::fitSentence()
+{
+    const QString sentence = round.sentence().trimmed();
+    if (sentence.isEmpty())
+        return;
+    // The blank of a long word (a 50-letter word is 100 underscores) can be
+    // wider than the card at any size that still reads: it then goes on over
+    // the next line.
+    const double largest = largestSentencePoints * boardScale;
+    const double smallest = smallestSentencePoints * boardScale;
+    if (!setFittedText(lblSent, lblSent->font(), sentence, Qt::AlignCenter, largest, smallest))
+        setFittedText(lblSent, lblSent->font(), breakableBlanks(sentence), Qt::AlignCenter, largest, smallest);
 }
 
 void FillBlankGame::changeEvent(QEvent* event)
@@ -298,18 +371,11 @@ void FillBlankGame::closeForNoWords()
 
 void FillBlankGame::startGuessing()
 {
-    const QString sentence = round.sentence().trimmed();
-    // The blank of a long word (a 50-letter word is 100 underscores) can be
-    // wider than the card at any size that still reads: it then goes on over
-    // the next line.
-    if (!setFittedText(lblSent, lblSent->font(), sentence, Qt::AlignCenter, largestSentencePoints,
-                       smallestSentencePoints))
-        setFittedText(lblSent, lblSent->font(), breakableBlanks(sentence), Qt::AlignCenter, largestSentencePoints,
-                      smallestSentencePoints);
+    fitSentence();
     lblSent->show();
     // Read out, the gap is the word "blank" rather than a row of
     // underscores; the guess field says the sentence it is for.
-    QString spoken = sentence;
+    QString spoken = round.sentence().trimmed();
     spoken.replace(QRegularExpression(QStringLiteral("_+")), tr("blank"));
     lblSent->setAccessibleName(spoken);
     txtGuess->setAccessibleDescription(tr("The sentence: %1").arg(spoken));
@@ -338,18 +404,19 @@ void FillBlankGame::showStopLight(bool show)
 
 void FillBlankGame::setLamp(int lamp, int red, int green, int blue)
 {
-    const int radius = lampSize / 2;
-    StopLight1[lamp]->setStyleSheet(QStringLiteral("background-color: %1; border: 2px solid rgb(18, 18, 18);"
-                                                   " border-radius: %2px;")
+    lampColours[lamp] = QColor(red, green, blue);
+    StopLight1[lamp]->setStyleSheet(QStringLiteral("background-color: %1; border: %2px solid rgb(18, 18, 18);"
+                                                   " border-radius: %3px;")
                                         .arg(rgb(red, green, blue))
-                                        .arg(radius));
+                                        .arg(qRound(lampBorder * boardScale))
+                                        .arg(StopLight1[lamp]->width() / 2));
 }
 
 void FillBlankGame::setReady(const QString& text, int red, int green, int blue)
 {
     lblReady->setText(text);
     lblReady->setStyleSheet(QStringLiteral("background-color: black; color: %1;").arg(rgb(red, green, blue)));
-    gamefonts::fit(lblReady, 10.5, true, {text});
+    gamefonts::fit(lblReady, readyPoints * boardScale, true, {text});
 }
 
 void FillBlankGame::setStopLight(int step)

@@ -5,6 +5,9 @@
 #include "store/GameWordList.h"
 #include "store/WordStruct.h"
 
+#include <QColor>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -52,12 +55,20 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // What the end of Timer2's count leads to.
     enum class LightPurpose { StopLight, PauseAfterCorrect };
 
     void buildControls();
+    // Lays the window out for its size: the usual layout as large as the
+    // window allows, keeping its proportions, centred.
+    void arrange();
+    // A rectangle of the usual layout, where it is now.
+    QRect onBoard(const QRect& usual) const;
+    // The sentence as large as fits its card.
+    void fitSentence();
     void startGuessing();
     void closeForNoWords();
     void setLamp(int lamp, int red, int green, int blue);
@@ -66,6 +77,15 @@ private:
     // Passes on what the round reported.
     void reportOutcomes();
 
+    // How many times larger than usual the window is laid out, and where
+    // the layout's top left corner is.
+    double boardScale = 1.0;
+    QPoint boardOrigin;
+    QLabel* background = nullptr;
+    QLabel* wonCaption = nullptr;
+    QLabel* lostCaption = nullptr;
+    // As each lamp was last lit; invalid before.
+    QColor lampColours[3];
     QLabel* lblSent = nullptr;
     QLabel* guessLabel = nullptr;
     QLineEdit* txtGuess = nullptr;

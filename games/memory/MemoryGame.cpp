@@ -22,6 +22,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +35,9 @@ constexpr int columnLineWidth = 2;
 constexpr QRect newGamesRect(13, 538, 80, 32);
 constexpr QRect quitRect(114, 538, 80, 32);
 constexpr QSize buttonIconSize(16, 16);
+constexpr double buttonPoints = 7.5;
+// Beside a button's text: its picture and a little padding.
+constexpr QSize buttonTextTaken(buttonIconSize.width() + 10, 4);
 
 constexpr int previewStepMs = 3000;
 constexpr int flyStepMs = 10;
@@ -55,7 +59,9 @@ MemoryGame::MemoryGame(GameWordList gameWords, QWidget* parent)
     setWindowTitle(QStringLiteral("Memory"));
     setAttribute(Qt::WA_DeleteOnClose);
     addCloseKeys(this, true);
-    setFixedSize(clientSize);
+    // It opens at the board's usual size and may be made larger.
+    setMinimumSize(clientSize);
+    resize(clientSize);
     setMouseTracking(true);
     setAutoFillBackground(true);
     setWindowColour(this, windowColour);
@@ -67,25 +73,18 @@ MemoryGame::~MemoryGame() = default;
 
 void MemoryGame::buildControls()
 {
-    auto* background = passiveLabel(this, QStringLiteral("background"));
-    background->setGeometry(QRect(QPoint(0, 0), backgroundSize));
-    background->setPixmap(gameArtwork(QStringLiteral(":/games/memory/background"), backgroundSize));
+    background = passiveLabel(this, QStringLiteral("background"));
 
     stopLight = std::make_unique<MemoryStopLight>(this);
 
-    cmdNewGames = new QPushButton(QIcon(QStringLiteral(":/games/memory/newgame.png")), tr("New Game"), this);
+    cmdNewGames = new QPushButton(tr("New Game"), this);
     cmdNewGames->setObjectName(QStringLiteral("cmdNewGames"));
-    cmdNewGames->setGeometry(newGamesRect);
-    cmdQuit = new QPushButton(QIcon(QStringLiteral(":/games/memory/quit.png")), tr("Quit"), this);
+    cmdNewGames->setProperty("picture", QStringLiteral(":/games/memory/newgame"));
+    cmdQuit = new QPushButton(tr("Quit"), this);
     cmdQuit->setObjectName(QStringLiteral("cmdQuit"));
-    cmdQuit->setGeometry(quitRect);
-    for (QPushButton* button : {cmdNewGames, cmdQuit}) {
-        button->setIconSize(buttonIconSize);
+    cmdQuit->setProperty("picture", QStringLiteral(":/games/memory/quit"));
+    for (QPushButton* button : {cmdNewGames, cmdQuit})
         button->setStyleSheet(QStringLiteral("padding: 0px 1px;"));
-    }
-
-    // The picture and a little padding beside the text.
-    gamefonts::fitAlike({cmdNewGames, cmdQuit}, 7.5, false, QSize(buttonIconSize.width() + 10, 4));
 
     Line1 = new QFrame(this);
     Line1->setObjectName(QStringLiteral("Line1"));
@@ -117,6 +116,72 @@ void MemoryGame::buildControls()
     createTile(0);
     tiles[0].hide();
     setStopLight(-1);
+    arrangeBoard();
+}
+
+QRect MemoryGame::onBoard(const QRect& usual) const
+{
+    // Edges are scaled, not sizes, so tiles side by side keep their gap.
+    const auto at = [this](int x) { return qRound(x * boardScale); };
+    return QRect(boardOrigin + QPoint(at(usual.left()), at(usual.top())),
+                 boardOrigin + QPoint(at(usual.left() + usual.width()) - 1, at(usual.top() + usual.height()) - 1));
+}
+
+void MemoryGame::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrangeBoard();
+}
+
+void MemoryGame::arrangeBoard()
+{
+    boardScale = std::max(1.0, std::min(double(width()) / clientSize.width(), double(height()) / clientSize.height()));
+    const QSize board(qRound(clientSize.width() * boardScale), qRound(clientSize.height() * boardScale));
+    boardOrigin = QPoint(std::max(0, (width() - board.width()) / 2), std::max(0, (height() - board.height()) / 2));
+
+    background->setGeometry(onBoard(QRect(QPoint(0, 0), backgroundSize)));
+    background->setPixmap(gameArtwork(QStringLiteral(":/games/memory/background"), background->size()));
+    stopLight->place(boardScale, boardOrigin);
+    cmdNewGames->setGeometry(onBoard(newGamesRect));
+    cmdQuit->setGeometry(onBoard(quitRect));
+    for (QPushButton* button : {cmdNewGames, cmdQuit}) {
+        button->setIconSize(buttonIconSize * boardScale);
+        button->setIcon(QIcon(gameArtworkAt(button->property("picture").toString(), button->iconSize())));
+    }
+    gamefonts::fitAlike({cmdNewGames, cmdQuit}, buttonPoints * boardScale, false,
+                        QSize(qRound(buttonTextTaken.width() * boardScale), buttonTextTaken.height()));
+    placeTiles();
+}
+
+void MemoryGame::placeColumnLine()
+{
+    const int n = board.pairCount();
+    Line1->setGeometry(onBoard(QRect(MemoryLayout::columnLineX - columnLineWidth / 2, MemoryLayout::columnLineTop(),
+                                     columnLineWidth,
+                                     MemoryLayout::columnLineBottom(n) - MemoryLayout::columnLineTop())));
+}
+
+void MemoryGame::placeTiles()
+{
+    const int n = board.pairCount();
+    if (n == 0)
+        return;
+    placeColumnLine();
+    // Tiles flying off at the end of a game land on the next deal's board.
+    if (Timer2->isActive())
+        return;
+    // A wipe under way goes on over the faces it started on.
+    int wiped[2] = {-1, -1};
+    for (int k = 0; k < 2; ++k) {
+        for (int i = 0; i < board.tileCount() && !wipe->face(k).isEmpty(); ++i) {
+            if (tiles[i].lblCard->geometry() == wipe->face(k))
+                wiped[k] = i;
+        }
+    }
+    for (int i = 0; i < board.tileCount(); ++i)
+        tiles[i].place(onBoard(MemoryLayout::tileRect(i, n)), onBoard(MemoryLayout::textRect(i, n)), boardScale);
+    const auto faceOf = [this](int tile) { return tile < 0 ? QRect() : tiles[tile].lblCard->geometry(); };
+    wipe->follow(faceOf(wiped[0]), faceOf(wiped[1]));
 }
 
 void MemoryGame::createTile(int index)
@@ -192,14 +257,13 @@ void MemoryGame::newMemoryGame()
         createTile(static_cast<int>(tiles.size()));
     for (int i = 0; i < tiles.size(); ++i) {
         if (i < tileCount) {
-            tiles[i].layOut(MemoryLayout::tileRect(i, n), MemoryLayout::textRect(i, n), settings.hiddenTileFace,
-                            settings.tileHighlight, settings.text);
+            tiles[i].layOut(onBoard(MemoryLayout::tileRect(i, n)), onBoard(MemoryLayout::textRect(i, n)), boardScale,
+                            settings.hiddenTileFace, settings.tileHighlight, settings.text);
             tiles[i].lblCard->setAccessibleDescription(tileDescription(i, false));
         } else
             tiles[i].hide();
     }
-    Line1->setGeometry(MemoryLayout::columnLineX - columnLineWidth / 2, MemoryLayout::columnLineTop(),
-                       columnLineWidth, MemoryLayout::columnLineBottom(n) - MemoryLayout::columnLineTop());
+    placeColumnLine();
     Line1->show();
     Line1->raise();
 

@@ -11,6 +11,7 @@
 
 class MemoryStopLight;
 class QFrame;
+class QLabel;
 class QPushButton;
 class QTimer;
 class TileWipe;
@@ -59,12 +60,20 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // What a screen reader says of a tile beside its face: its place, and
     // whether its pair is found.
     QString tileDescription(int tile, bool pairFound) const;
     void buildControls();
+    // Lays the board out for the window's size: as large as the window
+    // allows, keeping its proportions, centred.
+    void arrangeBoard();
+    // A rectangle of the board at its usual size, where it is now.
+    QRect onBoard(const QRect& usual) const;
+    void placeColumnLine();
+    void placeTiles();
     void createTile(int index);
     void showFaceUp(int tile, int wordIndex, bool inPreview);
     // Paints a tile's face in colour, its text in the learner's text colour.
@@ -76,6 +85,7 @@ private:
     bool isOverTile(const QPoint& pos) const;
 
     std::unique_ptr<MemoryStopLight> stopLight;
+    QLabel* background = nullptr;
     QPushButton* cmdNewGames = nullptr;
     QPushButton* cmdQuit = nullptr;
     QFrame* Line1 = nullptr;
@@ -89,6 +99,11 @@ private:
     GameWordList words;
     MemoryBoard board;
     MemorySettings settings;
+
+    // How many times larger than its usual size the board is drawn, and
+    // where its top left corner is.
+    double boardScale = 1.0;
+    QPoint boardOrigin;
 
     bool firstActivation = true;
     bool quitting = false;

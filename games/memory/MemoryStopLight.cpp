@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QPoint>
 
 namespace {
 
@@ -35,40 +36,55 @@ QString cssColour(long long colourValue)
     return cssColour(colourFromSetting(colourValue));
 }
 
-QLabel* passiveLabel(QWidget* parent, const QString& name, const QRect& where)
-{
-    QLabel* label = passiveLabel(parent, name);
-    label->setGeometry(where);
-    return label;
-}
+constexpr int lampBorder = 2;
+constexpr double readyPoints = 9;
 
 } // namespace
 
 MemoryStopLight::MemoryStopLight(QWidget* window)
 {
-    m_frame = passiveLabel(window, QStringLiteral("StopLightFrame"), housingRect);
-    m_frame->setPixmap(gameArtwork(QStringLiteral(":/games/memory/stoplight"), housingRect.size()));
-    for (int lamp = 0; lamp < 3; ++lamp) {
-        m_lamps[lamp] = passiveLabel(window, QStringLiteral("StopLight1_%1").arg(lamp),
-                                     QRect(lampLeft, lampTops[lamp], lampSize, lampSize));
-    }
-    m_ready = passiveLabel(window, QStringLiteral("lblReady"), readyRect);
+    m_frame = passiveLabel(window, QStringLiteral("StopLightFrame"));
+    for (int lamp = 0; lamp < 3; ++lamp)
+        m_lamps[lamp] = passiveLabel(window, QStringLiteral("StopLight1_%1").arg(lamp));
+    m_ready = passiveLabel(window, QStringLiteral("lblReady"));
     m_ready->setAlignment(Qt::AlignCenter);
+    place(1.0, QPoint(0, 0));
+}
+
+void MemoryStopLight::place(double scale, const QPoint& origin)
+{
+    m_scale = scale;
+    const auto scaled = [&](const QRect& r) {
+        return QRect(origin + QPoint(qRound(r.left() * scale), qRound(r.top() * scale)),
+                     QSize(qRound(r.width() * scale), qRound(r.height() * scale)));
+    };
+    m_frame->setGeometry(scaled(housingRect));
+    m_frame->setPixmap(gameArtwork(QStringLiteral(":/games/memory/stoplight"), m_frame->size()));
+    for (int lamp = 0; lamp < 3; ++lamp) {
+        m_lamps[lamp]->setGeometry(scaled(QRect(lampLeft, lampTops[lamp], lampSize, lampSize)));
+        if (m_lampColours[lamp] != 0)
+            setLamp(lamp, m_lampColours[lamp]);
+    }
+    m_ready->setGeometry(scaled(readyRect));
+    if (!m_ready->text().isEmpty())
+        gamefonts::fit(m_ready, readyPoints * m_scale, true, {m_ready->text()});
 }
 
 void MemoryStopLight::setLamp(int lamp, long long colourValue)
 {
-    m_lamps[lamp]->setStyleSheet(QStringLiteral("background-color: %1; border: 2px solid rgb(18, 18, 18);"
-                                                " border-radius: %2px;")
+    m_lampColours[lamp] = colourValue;
+    m_lamps[lamp]->setStyleSheet(QStringLiteral("background-color: %1; border: %2px solid rgb(18, 18, 18);"
+                                                " border-radius: %3px;")
                                      .arg(cssColour(colourValue))
-                                     .arg(lampSize / 2));
+                                     .arg(qRound(lampBorder * m_scale))
+                                     .arg(m_lamps[lamp]->width() / 2));
 }
 
 void MemoryStopLight::setReady(const char* text, long long colourValue)
 {
     m_ready->setText(QCoreApplication::translate("MemoryStopLight", text));
     m_ready->setStyleSheet(QStringLiteral("background-color: black; color: %1;").arg(cssColour(colourValue)));
-    gamefonts::fit(m_ready, 9, true, {m_ready->text()});
+    gamefonts::fit(m_ready, readyPoints * m_scale, true, {m_ready->text()});
 }
 
 void MemoryStopLight::setState(int state)

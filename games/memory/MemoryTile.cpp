@@ -18,6 +18,9 @@ namespace {
 
 constexpr int highlightWidth = 3;
 constexpr int tilePictureLimit = 80;
+// A picture is kept for boards up to this many times their usual size; on a
+// larger one it is stretched.
+constexpr int keptPictureScale = 4;
 // The error number reported when a tile's picture is missing or unreadable.
 constexpr long pictureNotFound = 53;
 
@@ -44,23 +47,19 @@ MemoryTile::MemoryTile(int index, QWidget* window)
     imageHolder->hide();
 }
 
-void MemoryTile::layOut(const QRect& faceRect, const QRect& textRect, const QColor& hiddenFace,
+void MemoryTile::layOut(const QRect& faceRect, const QRect& textRect, double scale, const QColor& hiddenFace,
                         const QColor& highlight, const QColor& text)
 {
-    lblCard->setGeometry(faceRect);
-    lblCard->setTurnable(true);
-    Shape1->setGeometry(faceRect);
-    Shape1->setStyleSheet(QStringLiteral("border: %1px solid %2; background: transparent;")
-                              .arg(highlightWidth)
-                              .arg(cssColour(highlight)));
-    imageHolder->setGeometry(faceRect);
-    imageHolder->hide();
-    Image1->setGeometry(0, 0, faceRect.height(), faceRect.height());
+    m_highlight = highlight;
+    m_picture = QImage();
     Image1->clear();
     Image1->hide();
+    imageHolder->hide();
     pictureLoaded = false;
     pictureFailed = false;
-    Label1->setGeometry(textRect);
+    Label1->clear();
+    place(faceRect, textRect, scale);
+    lblCard->setTurnable(true);
     paintFace(hiddenFace, text);
     clearText();
     lblCard->show();
@@ -68,6 +67,28 @@ void MemoryTile::layOut(const QRect& faceRect, const QRect& textRect, const QCol
     lblCard->raise();
     Label1->raise();
     Shape1->raise();
+}
+
+void MemoryTile::place(const QRect& faceRect, const QRect& textRect, double scale)
+{
+    m_scale = scale;
+    lblCard->setGeometry(faceRect);
+    Shape1->setGeometry(faceRect);
+    Shape1->setStyleSheet(QStringLiteral("border: %1px solid %2; background: transparent;")
+                              .arg(qRound(highlightWidth * scale))
+                              .arg(cssColour(m_highlight)));
+    imageHolder->setGeometry(faceRect);
+    Label1->setGeometry(textRect);
+    fitText();
+    placePicture();
+}
+
+void MemoryTile::fitText()
+{
+    if (Label1->text().isEmpty())
+        return;
+    setFittedText(Label1, Label1->font(), Label1->text(), Qt::AlignLeft, largestTextPoints * m_scale,
+                  smallestTextPoints * m_scale);
 }
 
 void MemoryTile::paintFace(const QColor& colour, const QColor& text)
@@ -82,7 +103,7 @@ void MemoryTile::setText(const QString& text, bool bold)
 {
     QFont font = Label1->font();
     font.setBold(bold);
-    setFittedText(Label1, font, text, Qt::AlignLeft, largestTextPoints, smallestTextPoints);
+    setFittedText(Label1, font, text, Qt::AlignLeft, largestTextPoints * m_scale, smallestTextPoints * m_scale);
     setSpokenFace(text);
 }
 
@@ -131,14 +152,24 @@ bool MemoryTile::showPicture(const QString& fileName)
                          pictureNotFound, QStringLiteral("MemoryGame.showTilePicture"));
         return false;
     }
-    QSize size = fittedSize(image.size(), tilePictureLimit);
+    m_pictureSize = fittedSize(image.size(), tilePictureLimit);
+    // Kept no larger than the largest board shows it.
+    m_picture = fitPicture(image, tilePictureLimit * keptPictureScale);
+    placePicture();
+    return true;
+}
+
+void MemoryTile::placePicture()
+{
+    if (m_picture.isNull())
+        return;
+    QSize size = (QSizeF(m_pictureSize) * m_scale).toSize();
     // A tall picture also has to fit the tile's height.
     if (size.height() > imageHolder->height())
         size = size.scaled(imageHolder->size(), Qt::KeepAspectRatio);
     Image1->setGeometry(imageHolder->width() / 2 - size.width() / 2, imageHolder->height() / 2 - size.height() / 2,
                         size.width(), size.height());
-    Image1->setPixmap(QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-    return true;
+    Image1->setPixmap(QPixmap::fromImage(m_picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
 void MemoryTile::hide()

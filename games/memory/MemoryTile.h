@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class MemoryTileFace;
@@ -22,9 +24,13 @@ public:
     MemoryTile(int index, QWidget* window);
 
     // Places the tile on the board face down and empty, its frame in the
-    // highlight colour, and forgets the picture of the last deal.
-    void layOut(const QRect& faceRect, const QRect& textRect, const QColor& hiddenFace, const QColor& highlight,
-                const QColor& text);
+    // highlight colour, and forgets the picture of the last deal. scale is
+    // how many times the board is larger than it opens (1 at its usual size).
+    void layOut(const QRect& faceRect, const QRect& textRect, double scale, const QColor& hiddenFace,
+                const QColor& highlight, const QColor& text);
+    // Moves the tile to a board of another size as it is: the text it shows
+    // and its picture are fitted to the new size, its colours and state kept.
+    void place(const QRect& faceRect, const QRect& textRect, double scale);
     // Sets the face colour and keeps the tile's text readable on it.
     void paintFace(const QColor& colour, const QColor& text);
     // Shows text as large as fits the tile; screen readers hear it as the
@@ -57,4 +63,15 @@ public:
     // The word's picture could not be shown in this deal; the tile shows the
     // name instead and does not try again.
     bool pictureFailed = false;
+
+private:
+    void fitText();
+    void placePicture();
+
+    double m_scale = 1.0;
+    QColor m_highlight;
+    // The picture as read, kept to be fitted again when the board grows.
+    QImage m_picture;
+    // Its size on a board of the usual size.
+    QSize m_pictureSize;
 };

@@ -47,6 +47,23 @@ void TileWipe::start(Kind kind, const QRect& first, const QRect& second, const Q
     m_timer->start(scaledMs(wipeStepMs));
 }
 
+void TileWipe::follow(const QRect& first, const QRect& second)
+{
+    if (m_kind == Kind::None)
+        return;
+    const QRect moved[2] = {first, second};
+    for (int k = 0; k < 2; ++k) {
+        if (m_faces[k].isEmpty() || moved[k].isEmpty())
+            continue;
+        const QRect& old = m_faces[k];
+        const QRect cover = m_cover[k]->geometry();
+        // The same share of the face stays covered, from the same side.
+        const int covered = old.width() > 0 ? cover.width() * moved[k].width() / old.width() : 0;
+        m_faces[k] = moved[k];
+        m_cover[k]->setGeometry(moved[k].right() + 1 - covered, moved[k].top(), covered, moved[k].height());
+    }
+}
+
 void TileWipe::step()
 {
     if (m_kind == Kind::None) {

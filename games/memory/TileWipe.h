@@ -22,11 +22,16 @@ public:
     // Starts a wipe over one face, or two (second empty for one). A wipe
     // still running is finished first.
     void start(Kind kind, const QRect& first, const QRect& second, const QColor& colour);
+    // The faces of the wipe in progress moved (the board changed size): the
+    // covers go on over them there.
+    void follow(const QRect& first, const QRect& second);
     // Ends the wipe in progress at once.
     void finish();
     // Stops without ending (the window is going away).
     void stop();
     Kind kind() const { return m_kind; }
+    // The face k (0 or 1) of the wipe in progress; empty when none.
+    QRect face(int k) const { return m_kind == Kind::None ? QRect() : m_faces[k]; }
 
 Q_SIGNALS:
     // A hiding wipe has covered its faces.

@@ -5,7 +5,8 @@
 #include <QWidget>
 
 // A picture box that shows a cover surface: whatever has been drawn on the
-// surface stays on show when the window repaints.
+// surface stays on show when the window repaints. The surface keeps its size;
+// a box made larger shows it stretched to fill the box.
 class CoverPictureBox : public QWidget
 {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "app/core/Speech.h"
 #include "app/core/TimeScale.h"
 #include "app/core/WindowKeys.h"
+#include "games/GameArtwork.h"
 #include "games/picblank/CoverPictureBox.h"
 #include "games/picblank/PicBlankPicture.h"
 #include "pictures/CoverPatterns.h"
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTimer>
 #include <algorithm>
 #include <numeric>
@@ -42,6 +44,20 @@ constexpr int sentencePointSize = 14;
 constexpr int resultPointSize = 20;
 constexpr int resultHeight = 56;
 constexpr int smallestSentencePointSize = 7;
+
+// Where everything sits in the window at its usual size; a larger window
+// shows the same layout larger.
+constexpr QRect pictureFrameRect(margin, margin, pictureSize.width() + 2 * frameWidth,
+                                 pictureSize.height() + 2 * frameWidth);
+constexpr QRect gaugeWellRect(pictureFrameRect.right() + 1 + gap, margin, gaugeWidth + 2 * frameWidth,
+                              fullGaugeHeight + 2 * frameWidth);
+constexpr int buttonsLeft = gaugeWellRect.right() + 1 + gap + gap;
+constexpr QRect newRect(QPoint(buttonsLeft, margin), buttonSize);
+constexpr QRect hintRect(QPoint(buttonsLeft, margin + buttonSize.height() + gap), buttonSize);
+constexpr QRect quitRect(QPoint(buttonsLeft, gaugeWellRect.bottom() + 1 - buttonSize.height()), buttonSize);
+constexpr int windowWidth = buttonsLeft + buttonSize.width() + margin;
+constexpr QRect sentenceRect(margin, gaugeWellRect.bottom() + 1 + gap, windowWidth - 2 * margin, sentenceHeight);
+constexpr QSize windowSize(windowWidth, sentenceRect.bottom() + 1 + margin);
 
 // The gauge fills when a word is set up and drains when a guess is wrong.
 constexpr int gaugeFillStep = 4;
@@ -70,13 +86,16 @@ QString resourcePicture(const QString& name)
     return QStringLiteral(":/games/picblank/") + name + QStringLiteral(".png");
 }
 
+QPixmap pictureAt(const QString& name, QSize size)
+{
+    return gameArtworkAt(QStringLiteral(":/games/picblank/") + name, size);
+}
+
 QPushButton* pictureButton(const QString& name, const QString& picture, const QString& tip, QWidget* parent)
 {
     auto* button = new QPushButton(parent);
     button->setObjectName(name);
-    button->setIcon(QIcon(resourcePicture(picture)));
-    button->setIconSize(buttonIconSize);
-    button->setFixedSize(buttonSize);
+    button->setProperty("picture", picture);
     button->setToolTip(tip);
     button->setAccessibleName(tip);
     // The keyboard belongs to the guesses: a click leaves the focus where it
@@ -96,16 +115,12 @@ picBlankGame::picBlankGame(GameWordList words, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     addCloseKeys(this, true);
 
-    const int pictureFrameLeft = margin;
-    auto* pictureFrame = new QFrame(this);
+    pictureFrame = new QFrame(this);
     pictureFrame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     pictureFrame->setLineWidth(frameWidth);
-    pictureFrame->setGeometry(pictureFrameLeft, margin, pictureSize.width() + 2 * frameWidth,
-                              pictureSize.height() + 2 * frameWidth);
 
     picHangman = new CoverPictureBox(pictureSize, pictureFrame);
     picHangman->setObjectName(QStringLiteral("picHangman"));
-    picHangman->move(frameWidth, frameWidth);
     picHangman->setFocusPolicy(Qt::StrongFocus);
     picHangman->setAccessibleName(tr("Guess a letter"));
 
@@ -129,25 +144,19 @@ picBlankGame::picBlankGame(GameWordList words, QWidget* parent)
     lblResult->setStyleSheet(QStringLiteral("QLabel { background: rgba(255, 255, 255, 225); color: #1b5e20; "
                                             "border-top: 2px solid #1b5e20; border-bottom: 2px solid #1b5e20; }"));
     QFont resultFont = lblResult->font();
-    resultFont.setPointSize(resultPointSize);
     resultFont.setBold(true);
     lblResult->setFont(resultFont);
-    lblResult->setGeometry(0, pictureSize.height() - resultHeight - gap, pictureSize.width(), resultHeight);
     lblResult->hide();
 
-    const int gaugeLeft = pictureFrame->geometry().right() + 1 + gap;
-    auto* gaugeWell = new QFrame(this);
+    gaugeWell = new QFrame(this);
     gaugeWell->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     gaugeWell->setLineWidth(frameWidth);
-    gaugeWell->setGeometry(gaugeLeft, margin, gaugeWidth + 2 * frameWidth, fullGaugeHeight + 2 * frameWidth);
 
     progressBar = new QLabel(gaugeWell);
     progressBar->setObjectName(QStringLiteral("progressBar"));
     progressBar->setPixmap(QPixmap(resourcePicture(QStringLiteral("gauge"))));
     progressBar->setScaledContents(true);
-    setGaugeHeight(0);
 
-    const int buttonsLeft = gaugeWell->geometry().right() + 1 + gap + gap;
     cmdNew = pictureButton(QStringLiteral("cmdNew"), QStringLiteral("new"), tr("New"), this);
     cmdHint = pictureButton(QStringLiteral("cmdHint"), QStringLiteral("hint"), tr("Hint"), this);
     cmdQuit = pictureButton(QStringLiteral("cmdQuit"), QStringLiteral("quit"), tr("Quit"), this);
@@ -156,12 +165,7 @@ picBlankGame::picBlankGame(GameWordList words, QWidget* parent)
     cmdHint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     cmdHint->setAccessibleDescription(tr("Shows one letter of the word (Ctrl+H)"));
     cmdQuit->setAccessibleDescription(tr("Closes the game (Escape)"));
-    cmdNew->move(buttonsLeft, margin);
-    cmdHint->move(buttonsLeft, margin + buttonSize.height() + gap);
-    cmdQuit->move(buttonsLeft, gaugeWell->geometry().bottom() + 1 - buttonSize.height());
 
-    const int windowWidth = buttonsLeft + buttonSize.width() + margin;
-    const int sentenceTop = gaugeWell->geometry().bottom() + 1 + gap;
     lblSent = new QLabel(this);
     lblSent->setObjectName(QStringLiteral("lblSent"));
     // Notebook text is shown as written, never read as markup.
@@ -171,9 +175,12 @@ picBlankGame::picBlankGame(GameWordList words, QWidget* parent)
     QFont sentenceFont = lblSent->font();
     sentenceFont.setPointSize(sentencePointSize);
     lblSent->setFont(sentenceFont);
-    lblSent->setGeometry(margin, sentenceTop, windowWidth - 2 * margin, sentenceHeight);
 
-    setFixedSize(windowWidth, sentenceTop + sentenceHeight + margin);
+    // It opens at its usual size and may be made larger.
+    setMinimumSize(windowSize);
+    resize(windowSize);
+    arrange();
+    setGaugeHeight(0);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -182,6 +189,66 @@ picBlankGame::picBlankGame(GameWordList words, QWidget* parent)
     connect(cmdNew, &QPushButton::clicked, this, [this] { guarded(QStringLiteral("cmdNew_Click"), [this] { cmdNew_Click(); }); });
     connect(cmdHint, &QPushButton::clicked, this, [this] { guarded(QStringLiteral("cmdHint_Click"), [this] { cmdHint_Click(); }); });
     connect(cmdQuit, &QPushButton::clicked, this, [this] { guarded(QStringLiteral("cmdQuit_Click"), [this] { cmdQuit_Click(); }); });
+}
+
+QRect picBlankGame::scaled(const QRect& usual) const
+{
+    // Edges are scaled, not sizes, so neighbours keep their gap.
+    const auto at = [this](int x) { return qRound(x * m_scale); };
+    return QRect(m_origin + QPoint(at(usual.left()), at(usual.top())),
+                 m_origin + QPoint(at(usual.left() + usual.width()) - 1, at(usual.top() + usual.height()) - 1));
+}
+
+void picBlankGame::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrange();
+}
+
+void picBlankGame::arrange()
+{
+    m_scale = std::max(1.0, std::min(double(width()) / windowSize.width(), double(height()) / windowSize.height()));
+    const QSize shown(qRound(windowSize.width() * m_scale), qRound(windowSize.height() * m_scale));
+    m_origin = QPoint(std::max(0, (width() - shown.width()) / 2), std::max(0, (height() - shown.height()) / 2));
+
+    // The frames keep their line width; what they hold grows.
+    const QPoint inFrame(frameWidth, frameWidth);
+    const QSize frames(2 * frameWidth, 2 * frameWidth);
+    pictureFrame->setGeometry(scaled(pictureFrameRect));
+    picHangman->setGeometry(QRect(inFrame, pictureFrame->size() - frames));
+    const int resultTop = qRound((pictureSize.height() - resultHeight - gap) * m_scale);
+    lblResult->setGeometry(0, resultTop, picHangman->width(), qRound(resultHeight * m_scale));
+    QFont resultFont = lblResult->font();
+    resultFont.setPointSizeF(resultPointSize * m_scale);
+    lblResult->setFont(resultFont);
+    for (int i = 0; i < Image1.size(); ++i) {
+        if (Image1[i]->isVisible())
+            placePiece(i);
+    }
+
+    gaugeWell->setGeometry(scaled(gaugeWellRect));
+    setGaugeHeight(m_gaugeHeight);
+
+    const QRect buttons[] = {newRect, hintRect, quitRect};
+    QPushButton* const buttonWidgets[] = {cmdNew, cmdHint, cmdQuit};
+    for (int i = 0; i < 3; ++i) {
+        buttonWidgets[i]->setFixedSize(scaled(buttons[i]).size());
+        buttonWidgets[i]->move(scaled(buttons[i]).topLeft());
+        const QSize iconSize = buttonIconSize * m_scale;
+        buttonWidgets[i]->setIconSize(iconSize);
+        buttonWidgets[i]->setIcon(QIcon(pictureAt(buttonWidgets[i]->property("picture").toString(), iconSize)));
+    }
+
+    lblSent->setGeometry(scaled(sentenceRect));
+    fitSentence();
+}
+
+void picBlankGame::placePiece(int piece)
+{
+    QLabel* label = Image1[piece];
+    const QSize size = (QSizeF(ImageList1[piece].size()) * m_scale).toSize();
+    label->setPixmap(pictureAt(QStringLiteral("P%1").arg(piece + 1), size));
+    label->setGeometry(QRect(jigsawPlace(piece) * m_scale, size));
 }
 
 bool picBlankGame::event(QEvent* event)
@@ -300,8 +367,8 @@ void picBlankGame::fitSentence()
     QString widest = m_puzzle.sentence();
     widest.replace(QLatin1Char('_'), QLatin1Char('W'));
     QFont font = lblSent->font();
-    int points = sentencePointSize;
-    for (; points > smallestSentencePointSize; --points) {
+    int points = qRound(sentencePointSize * m_scale);
+    for (const int smallest = qRound(smallestSentencePointSize * m_scale); points > smallest; --points) {
         font.setPointSize(points);
         const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, lblSent->width(), QWIDGETSIZE_MAX),
                                                              Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, widest);
@@ -386,9 +453,7 @@ void picBlankGame::coverMore()
         if (wrong < 0 || wrong >= Image1.size())
             return;
         QLabel* piece = Image1[wrong];
-        piece->setPixmap(ImageList1[wrong]);
-        piece->resize(ImageList1[wrong].size());
-        piece->move(jigsawPlace(wrong));
+        placePiece(wrong);
         piece->show();
         piece->raise();
         return;
@@ -502,6 +567,9 @@ void picBlankGame::Timer1_Timer()
 void picBlankGame::setGaugeHeight(int height)
 {
     m_gaugeHeight = height;
-    progressBar->setGeometry(frameWidth, frameWidth + fullGaugeHeight - height, gaugeWidth, height);
+    // The gauge counts in the pixels of its usual size, whatever it is drawn at.
+    const int well = gaugeWell->height() - 2 * frameWidth;
+    const int shown = qRound(double(height) * well / fullGaugeHeight);
+    progressBar->setGeometry(frameWidth, frameWidth + well - shown, gaugeWell->width() - 2 * frameWidth, shown);
     progressBar->setVisible(height > 0);
 }

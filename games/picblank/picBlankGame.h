@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class CoverPictureBox;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -48,8 +49,17 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Lays the window out for its size: the usual layout as large as the
+    // window allows, keeping its proportions, centred.
+    void arrange();
+    // A rectangle of the usual layout, where it is now.
+    QRect scaled(const QRect& usual) const;
+    // Shows jigsaw piece number piece (from 0) at the picture's size.
+    void placePiece(int piece);
+
     void Form_Activate();
     void Form_KeyPress(QChar key);
     void cmdNew_Click();
@@ -81,6 +91,13 @@ private:
     int m_animationTarget = 0;
     int m_gaugeHeight = 0;
 
+    // How many times larger than usual the window is laid out, and where
+    // the layout's top left corner is.
+    double m_scale = 1.0;
+    QPoint m_origin;
+
+    QFrame* pictureFrame = nullptr;
+    QFrame* gaugeWell = nullptr;
     CoverPictureBox* picHangman = nullptr;
     QLabel* progressBar = nullptr;
     QLabel* lblSent = nullptr;

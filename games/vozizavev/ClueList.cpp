@@ -5,6 +5,7 @@
 #include "games/vozizavev/WrappedList.h"
 
 #include <QListWidget>
+#include <QSet>
 
 namespace ClueList {
 
@@ -31,6 +32,15 @@ WrapStyle entryStyle(int k, const QString& name)
     style.hangingIndent = static_cast<int>((QString::number(k) + entryNumberGap).size()) + 1;
     style.keepTogether = blankPattern(name);
     return style;
+}
+
+// Clue k as its entry shows it: numbered, and the word filled in once found.
+QString entryText(const VoziZavevRound& round, int k)
+{
+    QString text = QString::number(k) + entryNumberGap + round.lblWord()[k - 1].text;
+    if (round.lblWord()[k - 1].tag.startsWith(QLatin1Char('!')))
+        text.replace(blankPattern(round.crossWords()[k - 1].name), round.crossWords()[k - 1].name);
+    return text;
 }
 
 } // namespace
@@ -77,6 +87,47 @@ void showFound(QListWidget* list, const VoziZavevRound& round, int k)
     addWrappedText(collected, k, list, entryStyle(k, name));
     setToolTips(list, round, k);
     list->setCurrentRow(-1, QItemSelectionModel::Clear);
+}
+
+void rewrap(QListWidget* list, const VoziZavevRound& round)
+{
+    QVector<int> order;
+    QSet<int> selected;
+    for (int row = 0; row < list->count(); ++row) {
+        const int k = wrappedItemData(list, row);
+        if (k < 1 || k > round.lblWord().size())
+            continue;
+        if (order.isEmpty() || order.last() != k)
+            order.append(k);
+        if (list->item(row)->isSelected())
+            selected.insert(k);
+    }
+    if (order.isEmpty())
+        return;
+    // The entry the learner was reading at the top of the view (the one
+    // after a separator standing there).
+    int topEntry = 0;
+    const QModelIndex top = list->indexAt(QPoint(0, 0));
+    for (int row = top.isValid() ? top.row() : 0; row < list->count() && topEntry == 0; ++row)
+        topEntry = wrappedItemData(list, row);
+
+    list->clear();
+    for (const int k : std::as_const(order))
+        addWrappedText(entryText(round, k), k, list, entryStyle(k, round.crossWords()[k - 1].name));
+    setToolTips(list, round, 0);
+    list->setCurrentRow(-1, QItemSelectionModel::Clear);
+    QListWidgetItem* topItem = nullptr;
+    for (int row = 0; row < list->count(); ++row) {
+        const int k = wrappedItemData(list, row);
+        if (selected.contains(k))
+            list->item(row)->setSelected(true);
+        if (k == topEntry && topEntry > 0 && !topItem)
+            topItem = list->item(row);
+    }
+    if (topItem)
+        list->scrollToItem(topItem, QAbstractItemView::PositionAtTop);
+    else
+        list->scrollToTop();
 }
 
 QVector<PuzzlePage::Clue> pageClues(const QListWidget* list, const VoziZavevRound& round)

@@ -19,6 +19,12 @@ void fill(QListWidget* list, const VoziZavevRound& round);
 // filled in.
 void showFound(QListWidget* list, const VoziZavevRound& round, int k);
 
+// The list was made narrower or wider: every entry is wrapped again to the
+// new width, in the order the list shows them (found ones filled in), with
+// the entries that were selected still selected and the entry at the top of
+// the view still there.
+void rewrap(QListWidget* list, const VoziZavevRound& round);
+
 // The clues for the printed page, in the list's order, each found word
 // filled in as the list shows it.
 QVector<PuzzlePage::Clue> pageClues(const QListWidget* list, const VoziZavevRound& round);

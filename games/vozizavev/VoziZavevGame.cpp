@@ -449,7 +449,11 @@ void VoziZavevGame::mouseReleaseEvent(QMouseEvent* event)
 
 void VoziZavevGame::resizeEvent(QResizeEvent* event)
 {
+    const int clueWidth = lstWords->width();
     VoziZavevLayout::arrange(*this);
+    // The clues were broken into lines for the old width.
+    if (lstWords->width() != clueWidth)
+        guarded("VoziZavevGame.rewrapClues", [this] { ClueList::rewrap(lstWords, m_round); });
     QWidget::resizeEvent(event);
 }
 

@@ -93,6 +93,9 @@ int main(int argc, char** argv)
     game = start(QStringLiteral("Long"));
     ticks(game, &FillBlankGame::Timer2_Timer, 3);
     ok &= saveScreenshot(game, out, QStringLiteral("fillblank-6-long-sentence-untimed"));
+    // Made larger by the learner, wider than the layout's proportions.
+    game->resize(game->size().width() * 2, game->size().height() * 3 / 2);
+    ok &= saveScreenshot(game, out, QStringLiteral("fillblank-8-long-sentence-larger"));
     delete game;
 
     // The longest word the notebook takes, 50 letters.

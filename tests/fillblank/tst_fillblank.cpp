@@ -512,6 +512,91 @@ private Q_SLOTS:
         }
     }
 
+    void windowGrowsWithItsSize_data()
+    {
+        QTest::addColumn<double>("across");
+        QTest::addColumn<double>("down");
+        QTest::newRow("usual size") << 1.0 << 1.0;
+        QTest::newRow("half as large again") << 1.5 << 1.5;
+        QTest::newRow("twice as large") << 2.0 << 2.0;
+        QTest::newRow("only wider") << 2.0 << 1.0;
+    }
+
+    // The window opens at its usual size and can be made larger: the card,
+    // the field, the buttons and the scores grow with the smaller of the two
+    // stretches, centred, each text whole in its place and nothing over
+    // anything else. The round plays on, and the window never gets smaller
+    // than it opens.
+    void windowGrowsWithItsSize()
+    {
+        QFETCH(double, across);
+        QFETCH(double, down);
+        QPointer<FillBlankGame> game = open();
+        QVERIFY(game);
+        const QSize usual(640, 420);
+        QCOMPARE(game->size(), usual);
+        const QRect usualField = child(game, "txtGuess")->geometry();
+        const QRect usualLight = child(game, "StopLightFrame")->geometry();
+        const double usualSentencePoints = [&] {
+            tick(game, &FillBlankGame::Timer2_Timer, 3);
+            return child<QLabel>(game, "lblSent")->font().pointSizeF();
+        }();
+        const double usualButtonPoints = child(game, "cmdTry")->font().pointSizeF();
+
+        const QSize larger(qRound(usual.width() * across), qRound(usual.height() * down));
+        game->resize(larger);
+        QCOMPARE(game->size(), larger);
+        const double scale = std::min(across, down);
+        // (A score's caption touches its number by design.)
+        const char* const controls[] = {"lblSent", "guessLabel", "txtGuess", "cmdTry", "chkTimed", "lblTime",
+                                        "lblWon", "lblLost", "cmdNewGame", "cmdCancel", "StopLightFrame"};
+        QVector<QRect> taken;
+        for (const char* name : controls) {
+            const QRect where = child(game, name)->geometry();
+            QVERIFY2(game->rect().contains(where), name);
+            for (const QRect& other : std::as_const(taken))
+                QVERIFY2(!where.intersects(other), name);
+            taken.append(where);
+        }
+        const QRect field = child(game, "txtGuess")->geometry();
+        QVERIFY(std::abs(field.width() - usualField.width() * scale) <= 1);
+        QVERIFY(std::abs(field.height() - usualField.height() * scale) <= 1);
+        QVERIFY(std::abs(child(game, "StopLightFrame")->width() - usualLight.width() * scale) <= 1);
+        // The layout sits in the middle of the window.
+        QVERIFY(std::abs(taken.first().center().x() - game->width() / 2) <= usual.width() * scale / 10);
+
+        const auto whole = [](QWidget* w, const QString& text, int taken) {
+            const QFontMetrics metrics(w->font());
+            return metrics.horizontalAdvance(gamefonts::shownText(text)) <= w->width() - taken
+                && metrics.height() <= w->height();
+        };
+        for (const char* name : {"guessLabel", "lblTime", "lblWon", "lblLost", "wonCaption", "lostCaption"}) {
+            auto* label = child<QLabel>(game, name);
+            QVERIFY2(whole(label, label->text(), 0), name);
+        }
+        for (const char* name : {"cmdTry", "cmdNewGame", "cmdCancel", "chkTimed"}) {
+            auto* button = child<QAbstractButton>(game, name);
+            QVERIFY2(whole(button, button->text(), button->iconSize().width() + 16), name);
+            QVERIFY2(button->iconSize().width() >= qRound(24 * scale) - 1, name);
+        }
+        QVERIFY(child(game, "cmdTry")->font().pointSizeF() >= usualButtonPoints * scale - 1);
+        auto* sentence = child<QLabel>(game, "lblSent");
+        const QRect needed = sentence->fontMetrics().boundingRect(QRect(0, 0, sentence->width(), 10000),
+                                                                  Qt::TextWordWrap | Qt::AlignCenter, sentence->text());
+        QVERIFY(needed.width() <= sentence->width() && needed.height() <= sentence->height());
+        QVERIFY(sentence->font().pointSizeF() >= usualSentencePoints * scale - 1);
+
+        type(game, QStringLiteral("cart"));
+        QCOMPARE(prompts->messages(), QStringList{QStringLiteral("Correct!")});
+        QCOMPARE(text(game, "lblWon"), QStringLiteral("1"));
+
+        // Back to its usual size, and no smaller.
+        game->resize(usual / 2);
+        QCOMPARE(game->size(), usual);
+        QCOMPARE(child(game, "txtGuess")->geometry(), usualField);
+        QCOMPARE(child(game, "cmdTry")->font().pointSizeF(), usualButtonPoints);
+    }
+
     // An example with something that looks like markup shows it as typed.
     void markupInExampleShownAsTyped()
     {

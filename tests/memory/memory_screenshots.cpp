@@ -128,10 +128,15 @@ int main(int argc, char** argv)
 
     game = start(MatchType::Meanings);
     ok &= saveScreenshot(game, out, QStringLiteral("memory-7-meanings-preview"));
+    // Made larger by the learner, wider than the board's proportions.
+    game->resize(game->size().width() * 7 / 4, game->size().height() * 3 / 2);
+    ok &= saveScreenshot(game, out, QStringLiteral("memory-9-meanings-larger"));
     delete game;
 
     game = start(MatchType::Pictures);
     ok &= saveScreenshot(game, out, QStringLiteral("memory-8-pictures-preview"));
+    game->resize(game->size() * 3 / 2);
+    ok &= saveScreenshot(game, out, QStringLiteral("memory-10-pictures-larger"));
     delete game;
 
     return ok ? 0 : 1;

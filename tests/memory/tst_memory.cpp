@@ -25,6 +25,8 @@
 #include <QSet>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -537,6 +539,13 @@ private Q_SLOTS:
         QLabel* picture = part(game, "Image1", bearAnswer);
         QCOMPARE(picture->pixmap().size(), QSize(80, 40));
         QCOMPARE(picture->geometry(), QRect(85, 15, 80, 40));
+        // On a board twice as large the picture is twice as large, still in
+        // the middle of its tile.
+        game->resize(game->size() * 2);
+        QCOMPARE(picture->pixmap().size(), QSize(160, 80));
+        QCOMPARE(picture->geometry(), QRect(170, 30, 160, 80));
+        game->resize(game->size() / 2);
+        QCOMPARE(picture->geometry(), QRect(85, 15, 80, 40));
         QVERIFY(part(game, "imageHolder", bearAnswer)->isVisible());
         QCOMPARE(tileText(game, foxAnswer), QStringLiteral("fox"));
         QVERIFY(!part(game, "imageHolder", foxAnswer)->isVisible());
@@ -557,6 +566,105 @@ private Q_SLOTS:
         QCOMPARE(part(game, "imageHolder", bearAnswer)->palette().color(QPalette::Window), QColor(Qt::blue));
         QCOMPARE(face(game, bearAnswer)->faceColour(), QColor(Qt::white));
         QCOMPARE(prompts->messages(), QStringList{QStringLiteral("Game over")});
+    }
+
+    // The window opens at the board's usual size and can be made larger: the
+    // board grows with the smaller of the two stretches, centred, and every
+    // tile, its text, the stop light and the buttons grow with it, inside the
+    // window and clear of each other. The game plays on at any size, and the
+    // window never gets smaller than it opens.
+    void boardGrowsWithTheWindow_data()
+    {
+        QTest::addColumn<double>("across");
+        QTest::addColumn<double>("down");
+        QTest::newRow("usual size") << 1.0 << 1.0;
+        QTest::newRow("half as large again") << 1.5 << 1.5;
+        QTest::newRow("twice as large") << 2.0 << 2.0;
+        QTest::newRow("only wider") << 2.0 << 1.0;
+        QTest::newRow("wider, a little taller") << 1.8 << 1.2;
+    }
+
+    void boardGrowsWithTheWindow()
+    {
+        QFETCH(double, across);
+        QFETCH(double, down);
+        setMatchType(MatchType::Meanings);
+        QPointer<MemoryGame> game;
+        const qsizetype spokenBefore = speech->spoken.size();
+        game = open();
+        QVERIFY(game);
+        const QSize usual(604, 580);
+        QCOMPARE(game->size(), usual);
+        const int n = tileCount(game) / 2;
+        QCOMPARE(n, 6);
+        QVector<double> usualPoints;
+        for (int i = 0; i < 2 * n; ++i)
+            usualPoints.append(part(game, "Label1", i)->font().pointSizeF());
+        const QWidget* stopLight = label(game, "StopLightFrame");
+        const QSize usualLight = stopLight->size();
+        const int usualSpread = face(game, 0)->geometry().united(face(game, 2 * n - 1)->geometry()).center().x();
+
+        const QSize larger(qRound(usual.width() * across), qRound(usual.height() * down));
+        game->resize(larger);
+        QCOMPARE(game->size(), larger);
+        const double scale = std::min(across, down);
+        const auto fitsInside = [](const QLabel* text) {
+            const QRect needed = text->fontMetrics().boundingRect(QRect(0, 0, text->width(), 10000),
+                                                                  Qt::TextWordWrap | Qt::AlignLeft, text->text());
+            return needed.width() <= text->width() && needed.height() <= text->height();
+        };
+        QVector<QRect> faces;
+        for (int i = 0; i < 2 * n; ++i) {
+            const QRect tile = face(game, i)->geometry();
+            const QRect usualTile = MemoryLayout::tileRect(i, n);
+            const QString which = QStringLiteral("tile %1: %2").arg(i).arg(tileText(game, i));
+            QVERIFY2(std::abs(tile.width() - usualTile.width() * scale) <= 1, qPrintable(which));
+            QVERIFY2(std::abs(tile.height() - usualTile.height() * scale) <= 1, qPrintable(which));
+            QVERIFY2(game->rect().contains(tile), qPrintable(which));
+            for (const QRect& other : std::as_const(faces))
+                QVERIFY2(!tile.intersects(other), qPrintable(which));
+            faces.append(tile);
+            const QLabel* text = part(game, "Label1", i);
+            QVERIFY2(tile.contains(text->geometry()), qPrintable(which));
+            QVERIFY2(fitsInside(text), qPrintable(which));
+            // The text grows with its tile (give or take one fitting step).
+            QVERIFY2(text->font().pointSizeF() >= usualPoints[i] * scale - 1, qPrintable(which));
+        }
+        // The board sits in the middle of the room the window gives it.
+        const int spread = faces.first().united(faces.last()).center().x();
+        QVERIFY2(std::abs(spread - (game->width() / 2 + (usualSpread - usual.width() / 2) * scale)) <= 2,
+                 qPrintable(QString::number(spread)));
+        QVERIFY(game->rect().contains(stopLight->geometry()));
+        QVERIFY(std::abs(stopLight->width() - usualLight.width() * scale) <= 1);
+        QVERIFY(fitsInside(label(game, "lblReady")));
+        for (const QRect& tile : std::as_const(faces))
+            QVERIFY(!tile.intersects(stopLight->geometry()));
+
+        const Remembered seen = remember(game, MatchType::Meanings, spokenBefore);
+        for (int i = 0; i < 3; ++i)
+            game->Timer3_Timer();
+        for (const char* name : {"cmdNewGames", "cmdQuit"}) {
+            const auto* button = game->findChild<QAbstractButton*>(QLatin1String(name));
+            QVERIFY2(button->isVisible() && game->rect().contains(button->geometry()), name);
+            for (const QRect& tile : std::as_const(faces))
+                QVERIFY2(!tile.intersects(button->geometry()), name);
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + button->iconSize().width()
+                         <= button->width(),
+                     name);
+            QVERIFY2(button->iconSize().width() >= qRound(16 * scale) - 1, name);
+        }
+        const QString pair = seen.wordTiles.first();
+        click(game, seen.wordTile(pair));
+        QVERIFY(fitsInside(part(game, "Label1", seen.wordTile(pair))));
+        click(game, seen.answerTile(pair));
+        QCOMPARE(face(game, seen.answerTile(pair))->faceColour(), QColor(Qt::blue));
+
+        // Back to its usual size, and no smaller.
+        game->resize(usual / 2);
+        QCOMPARE(game->size(), usual);
+        QCOMPARE(face(game, 0)->geometry(), QRect(158, 75, 170, 70));
+        QCOMPARE(part(game, "Label1", seen.answerTile(pair))->font().pointSizeF(),
+                 usualPoints[seen.answerTile(pair)]);
     }
 
     // A stored picture that cannot be read is reported once; the tile shows

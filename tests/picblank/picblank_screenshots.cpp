@@ -67,6 +67,9 @@ int main(int argc, char** argv)
         game = start(folder, QStringLiteral("ice cream"), pattern);
         type(game, QStringLiteral("xyzc"));
         ok &= saveScreenshot(game, out, QStringLiteral("picblank-3wrong-") + patterns[pattern]);
+        // Made larger by the learner: the covers grow with the picture.
+        game->resize(game->size() * 3 / 2);
+        ok &= saveScreenshot(game, out, QStringLiteral("picblank-3wrong-larger-") + patterns[pattern]);
         delete game;
     }
 
@@ -90,6 +93,8 @@ int main(int argc, char** argv)
                                "VALUES (90, 'Play', 'hide-and-seek', '%1', 0)").arg(longExample));
     game = start(folder, QStringLiteral("hide-and-seek"), coverSquares);
     ok &= saveScreenshot(game, out, QStringLiteral("picblank-long-example"));
+    game->resize(game->size().width() * 2, game->size().height() * 2);
+    ok &= saveScreenshot(game, out, QStringLiteral("picblank-long-example-larger"));
     delete game;
 
     return ok ? 0 : 1;

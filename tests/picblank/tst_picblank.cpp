@@ -126,6 +126,8 @@ private Q_SLOTS:
     void noPlayableWordClosesWithMessage();
     void exampleWithoutWordAsksToTryAgain();
     void longExampleFitsBelowPicture();
+    void windowGrowsWithItsSize_data();
+    void windowGrowsWithItsSize();
     void newWordAfterLossStartsAfresh();
     void unusableSettingsFallBack_data();
     void unusableSettingsFallBack();
@@ -1033,6 +1035,98 @@ void TestPicBlank::longExampleFitsBelowPicture()
     QVERIFY(fits(label, label->text()));
     // Only the long sentence is set in smaller type.
     QVERIFY(label->font().pointSize() < shortSize);
+    QVERIFY(prompts.messages().isEmpty());
+    delete game;
+}
+
+void TestPicBlank::windowGrowsWithItsSize_data()
+{
+    QTest::addColumn<double>("across");
+    QTest::addColumn<double>("down");
+    QTest::newRow("usual size") << 1.0 << 1.0;
+    QTest::newRow("half as large again") << 1.5 << 1.5;
+    QTest::newRow("twice as large") << 2.0 << 2.0;
+    QTest::newRow("only taller") << 1.0 << 2.0;
+}
+
+// The window opens at its usual size and can be made larger: the picture,
+// its covers, the gauge, the buttons and the sentence grow with the smaller
+// of the two stretches, inside the window and clear of each other. The gauge
+// still drains by the same steps, and the window never gets smaller than it
+// opens.
+void TestPicBlank::windowGrowsWithItsSize()
+{
+    QFETCH(double, across);
+    QFETCH(double, down);
+    TestProgramFolder folder(QStringLiteral("picblank.sql"));
+    TestPrompts prompts;
+    writeSetting("PicBlankDefaults", "Pattern", QString::number(coverJigsaw));
+    QPointer<picBlankGame> game = startGame(folder, {"tree"});
+    QTRY_COMPARE(gauge(game)->height(), fullGaugeHeight);
+    const QSize usual = game->size();
+    QCOMPARE(usual, QSize(464, 456));
+    auto* box = game->findChild<CoverPictureBox*>(QStringLiteral("picHangman"));
+    auto* label = game->findChild<QLabel*>(QStringLiteral("lblSent"));
+    const int usualPoints = label->font().pointSize();
+    QCOMPARE(box->size(), QSize(324, 321));
+    typeOn(game, "a");
+    QTRY_VERIFY(settled(game));
+    const QLabel* piece = nullptr;
+    for (QLabel* p : game->findChildren<QLabel*>(QStringLiteral("Image1")))
+        piece = p->isVisible() ? p : piece;
+    QVERIFY(piece);
+    const QSize usualPiece = piece->size();
+
+    const QSize larger(qRound(usual.width() * across), qRound(usual.height() * down));
+    game->resize(larger);
+    QCOMPARE(game->size(), larger);
+    const double scale = std::min(across, down);
+    const auto near = [scale](int shown, int atUsual) { return std::abs(shown - atUsual * scale) <= 4; };
+    QVERIFY2(near(box->width(), 324) && near(box->height(), 321),
+             qPrintable(QStringLiteral("%1 x %2").arg(box->width()).arg(box->height())));
+    QVERIFY(near(piece->width(), usualPiece.width()) && near(piece->height(), usualPiece.height()));
+    // The gauge shows the same share of its well after the first wrong guess.
+    QWidget* well = gauge(game)->parentWidget();
+    QVERIFY(near(well->height(), fullGaugeHeight + 4));
+    QVERIFY(std::abs(double(gauge(game)->height()) / (well->height() - 4) - 263.0 / fullGaugeHeight) < 0.01);
+
+    QVector<QRect> taken;
+    const QWidget* parts[] = {box->parentWidget(), well, game->findChild<QWidget*>(QStringLiteral("cmdNew")),
+                              game->findChild<QWidget*>(QStringLiteral("cmdHint")),
+                              game->findChild<QWidget*>(QStringLiteral("cmdQuit")), label};
+    for (const QWidget* part : parts) {
+        QVERIFY2(game->rect().contains(part->geometry()), part->metaObject()->className());
+        for (const QRect& other : std::as_const(taken))
+            QVERIFY2(!part->geometry().intersects(other), part->metaObject()->className());
+        taken.append(part->geometry());
+    }
+    for (const char* name : {"cmdNew", "cmdHint", "cmdQuit"}) {
+        auto* button = game->findChild<QPushButton*>(QLatin1String(name));
+        QVERIFY2(near(button->width(), 56) && button->iconSize().width() >= qRound(40 * scale) - 1, name);
+        QVERIFY2(button->iconSize().width() < button->width(), name);
+    }
+    const QRect needed = QFontMetrics(label->font()).boundingRect(
+        QRect(0, 0, label->width(), QWIDGETSIZE_MAX), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, label->text());
+    QVERIFY(needed.width() <= label->width() && needed.height() <= label->height());
+    QVERIFY(label->font().pointSize() >= qRound(usualPoints * scale) - 1);
+
+    // A piece laid at this size covers its own place on the larger picture.
+    typeOn(game, "b");
+    QTRY_VERIFY(settled(game));
+    QCOMPARE(piecesShown(game), 2);
+    for (QLabel* p : game->findChildren<QLabel*>(QStringLiteral("Image1")))
+        QVERIFY(!p->isVisible() || near(p->width(), usualPiece.width()));
+    typeOn(game, "tre");
+    QVERIFY(game->puzzle().won());
+    auto* result = game->findChild<QLabel*>(QStringLiteral("lblResult"));
+    QVERIFY(result->isVisible() && box->rect().contains(result->geometry()));
+
+    // Back at its usual size, and no smaller.
+    game->resize(usual / 2);
+    QCOMPARE(game->size(), usual);
+    QCOMPARE(box->size(), QSize(324, 321));
+    QCOMPARE(gauge(game)->height(), 198);
+    QCOMPARE(label->font().pointSize(), usualPoints);
     QVERIFY(prompts.messages().isEmpty());
     delete game;
 }

@@ -1193,6 +1193,67 @@ void GameTest::largerWindowLaysOutALargerGrid()
     QCOMPARE(game->lbl->cellSide(), LetterGrid::cellPixels);
 }
 
+// The clue lines are broken again whenever the window changes width: no line
+// runs past the list, nothing of a clue is lost, and the list keeps its order
+// (a found word last), its selected entry and its tooltips.
+void GameTest::cluesRewrapWithTheWindow()
+{
+    // Examples long enough to take two or three lines in the list.
+    QVERIFY(session->folder->exec(QStringLiteral(
+        "UPDATE Words SET example = example || ' We said it again after lunch, and once more at night.'")));
+    writeSetting(section, QStringLiteral("ListExample"), QStringLiteral("True"));
+    VoziZavevGame* game = openGame();
+    QListWidget* list = game->lstWords;
+    const QSize opened = game->size();
+    findWord(game, 1);
+    constexpr int chosen = 2;
+    for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setSelected(wrappedItemData(list, row) == chosen);
+
+    // Each entry's number and its text without the blanks the wrap moves.
+    const auto entries = [list] {
+        QVector<QPair<int, QString>> result;
+        for (int row = 0; row < list->count(); ++row) {
+            const int k = wrappedItemData(list, row);
+            if (k == 0)
+                continue;
+            if (result.isEmpty() || result.last().first != k)
+                result.append({k, QString()});
+            result.last().second += list->item(row)->text().remove(QLatin1Char(' '));
+        }
+        return result;
+    };
+    const auto lines = [list] {
+        QStringList result;
+        for (int row = 0; row < list->count(); ++row)
+            result.append(list->item(row)->text());
+        return result;
+    };
+    const QVector<QPair<int, QString>> before = entries();
+    const QStringList openedLines = lines();
+    QCOMPARE(before.last().first, 1);
+
+    for (const double stretch : {1.5, 2.0, 1.0}) {
+        game->resize(opened * stretch);
+        const QString at = QStringLiteral("at %1x").arg(stretch);
+        const int room = list->width() - 2 * list->frameWidth()
+                         - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+        const QFontMetrics metrics(list->font());
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem* item = list->item(row);
+            const int k = wrappedItemData(list, row);
+            QVERIFY2(metrics.horizontalAdvance(item->text()) <= room, qPrintable(at + QLatin1Char(' ') + item->text()));
+            QCOMPARE(item->isSelected(), k == chosen);
+            QCOMPARE(item->toolTip(), k == 0 ? QString() : game->lblWord()[k - 1].toolTip);
+        }
+        QCOMPARE(entries(), before);
+        if (stretch > 1)
+            QVERIFY2(list->count() < openedLines.size(), qPrintable(at));
+    }
+    // Back at the size it opened with, the lines are those it opened with.
+    QCOMPARE(lines(), openedLines);
+}
+
 // With every direction forbidden there is nothing to make or print until the
 // options allow a direction again.
 void GameTest::newAndPrintWaitForADirection()

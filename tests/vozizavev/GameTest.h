@@ -49,6 +49,7 @@ private Q_SLOTS:
     void wordsNotHiddenAreNamed_data();
     void wordsNotHiddenAreNamed();
     void largerWindowLaysOutALargerGrid();
+    void cluesRewrapWithTheWindow();
     void newAndPrintWaitForADirection();
     void timedGameOptionSetsTheClock_data();
     void timedGameOptionSetsTheClock();

@@ -131,6 +131,10 @@ int main(int argc, char** argv)
     game->Form_Activate();
     QTest::qWait(100);
     save(QStringLiteral("vozizavev-4-not-hidden-timed.png"));
+    // Made larger: the clues are broken again to the wider list.
+    game->resize(game->size() * 3 / 2);
+    QTest::qWait(50);
+    save(QStringLiteral("vozizavev-4b-not-hidden-larger.png"));
     game->close();
     delete game;
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws PicBlank's own pictures as SVG and renders them to PNG:
+"""Draws PicBlank's own pictures as SVG (kept beside the PNGs, for drawing them
+larger than their own size) and renders them to PNG:
 
   P1.png .. P6.png   the six jigsaw pieces that cover the 324 x 321 picture box
   gauge.png          the bar picture of the gauge (stretched by the window)
@@ -15,7 +16,6 @@ numbers. Needs rsvg-convert (Debian package librsvg2-bin).
 import math
 import os
 import subprocess
-import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -165,13 +165,10 @@ QUIT_SVG = """<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" vie
 
 
 def render(svg_text, name):
-    with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False) as f:
+    path = os.path.join(HERE, name + ".svg")
+    with open(path, "w") as f:
         f.write(svg_text)
-        path = f.name
-    try:
-        subprocess.run(["rsvg-convert", "-o", os.path.join(HERE, name + ".png"), path], check=True)
-    finally:
-        os.unlink(path)
+    subprocess.run(["rsvg-convert", "-o", os.path.join(HERE, name + ".png"), path], check=True)
 
 
 def main():
