@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/Mnemonics.h"
+
 #include <QApplication>
 #include <algorithm>
 #include <initializer_list>
@@ -29,20 +31,6 @@ inline double points(double pointsAtTen)
     return pointsAtTen * desktopPoints / designDesktopPoints;
 }
 
-// A text as it is drawn: a single "&" marks the Alt letter and takes no
-// room, "&&" is drawn as one "&".
-inline QString shownText(const QString& text)
-{
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
-            ++i;
-        shown += text[i];
-    }
-    return shown;
-}
-
 // font at pointsAtTen (following the desktop), made smaller until every
 // text fits room on one line.
 inline QFont fitted(QFont font, double pointsAtTen, const QStringList& texts, QSize room)
@@ -53,7 +41,7 @@ inline QFont fitted(QFont font, double pointsAtTen, const QStringList& texts, QS
         const QFontMetricsF metrics(font);
         bool fits = metrics.height() <= room.height();
         for (const QString& text : texts)
-            fits = fits && metrics.horizontalAdvance(shownText(text)) <= room.width();
+            fits = fits && metrics.horizontalAdvance(withoutMnemonic(text)) <= room.width();
         if (fits || size <= smallestPoints)
             return font;
     }

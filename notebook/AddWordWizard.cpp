@@ -257,7 +257,7 @@ void AddWordWizard::showStep(int newStep)
     backButton->setVisible(!first);
     nextButton->setVisible(wordNameEntered() && step < lastStep);
 
-    WordPrompt->setText(tr(first ? firstPrompt : laterPrompt));
+    WordPrompt->setText(keepMnemonic(WordPrompt, tr(first ? firstPrompt : laterPrompt)));
     wordName->setReadOnly(!first);
     wordName->setFrame(first);
     wordName->setFocusPolicy(first ? Qt::StrongFocus : Qt::NoFocus);

@@ -6,6 +6,7 @@
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVariant>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -24,23 +25,40 @@ QChar mnemonicLetter(const QString& text)
     return QChar();
 }
 
+QString withoutMnemonic(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
 namespace {
+
+// The property where a widget keeps the letter giveMnemonics() chose.
+constexpr char letterProperty[] = "glossarooMnemonic";
 
 // One text that can carry a marker, and how to read and write it.
 struct Labelled
 {
     std::function<QString()> text;
     std::function<void(const QString&)> setText;
+    QWidget* owner = nullptr; // a label or button that remembers its letter
 };
 
-// The text with a marker before a letter not yet used: the first letter of a
-// word if one is free, else any letter. The text unchanged when none is free.
-QString marked(const QString& text, QSet<QChar>& used)
+// The text with a marker before a letter not yet used (or, given one, that
+// letter): the first letter of a word if there is one, else any. The text
+// unchanged when none is found.
+QString marked(const QString& text, QSet<QChar>& used, QChar only = QChar())
 {
     const auto pick = [&](bool wordStartsOnly) -> qsizetype {
         for (qsizetype i = 0; i < text.size(); ++i) {
             const QChar c = text[i];
-            if (!c.isLetterOrNumber() || used.contains(c.toLower()))
+            if (!c.isLetterOrNumber() || used.contains(c.toLower()) || (!only.isNull() && c.toLower() != only))
                 continue;
             if (wordStartsOnly && i > 0 && text[i - 1].isLetterOrNumber())
                 continue;
@@ -78,7 +96,7 @@ void giveMnemonics(QWidget* window, bool tabs)
                 || button->text().trimmed().isEmpty())
                 continue;
             buttons.push_back({[button] { return button->text(); },
-                               [button](const QString& t) { button->setText(t); }});
+                               [button](const QString& t) { button->setText(t); }, button});
         } else if (auto* bar = qobject_cast<QTabBar*>(w); bar && tabs) {
             for (int i = 0; i < bar->count(); ++i)
                 tabTexts.push_back({[bar, i] { return bar->tabText(i); },
@@ -88,7 +106,7 @@ void giveMnemonics(QWidget* window, bool tabs)
                 || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
                 continue;
             labels.push_back({[label] { return label->text(); },
-                              [label](const QString& t) { label->setText(t); }});
+                              [label](const QString& t) { label->setText(t); }, label});
         }
     }
     QSet<QChar> used;
@@ -102,11 +120,22 @@ void giveMnemonics(QWidget* window, bool tabs)
     for (const auto* group : {&buttons, &tabTexts, &labels}) {
         for (const Labelled& item : *group) {
             const QString text = item.text();
-            if (!mnemonicLetter(text).isNull())
-                continue;
-            const QString withMarker = marked(text, used);
-            if (withMarker != text)
-                item.setText(withMarker);
+            if (mnemonicLetter(text).isNull()) {
+                const QString withMarker = marked(text, used);
+                if (withMarker != text)
+                    item.setText(withMarker);
+            }
+            if (item.owner)
+                item.owner->setProperty(letterProperty, QVariant::fromValue(mnemonicLetter(item.text())));
         }
     }
+}
+
+QString keepMnemonic(const QWidget* widget, const QString& text)
+{
+    const QChar letter = widget->property(letterProperty).value<QChar>();
+    if (letter.isNull() || !mnemonicLetter(text).isNull())
+        return text;
+    QSet<QChar> none;
+    return marked(text, none, letter);
 }

@@ -181,6 +181,7 @@ private Q_SLOTS:
     void memoryPlayStartsOnATile();
     void toolbarButtonsByTab();
     void fillBlankGuessSaysItsSentence();
+    void wizardPromptKeepsItsAltKey();
 
 private:
     std::unique_ptr<TestProgramFolder> m_folder;
@@ -774,6 +775,33 @@ void TestAccess::fillBlankGuessSaysItsSentence()
     QVERIFY2(spoken.count(QStringLiteral("blank")) == 1 && !spoken.contains(QLatin1Char('_')), qPrintable(spoken));
     QCOMPARE(QAccessible::queryAccessibleInterface(guess)->text(QAccessible::Description), QStringLiteral("The sentence: ") + spoken);
     game->close();
+}
+
+// The wizard's word prompt changes its text between the steps; back on the
+// first step its Alt key reaches the word field again.
+void TestAccess::wizardPromptKeepsItsAltKey()
+{
+    auto* wizard = new AddWordWizard;
+    wizard->show();
+    QVERIFY(QTest::qWaitForWindowActive(wizard));
+    auto* prompt = wizard->findChild<QLabel*>(QStringLiteral("WordPrompt"));
+    auto* word = wizard->findChild<QLineEdit*>(QStringLiteral("wordName"));
+    const QChar letter = mnemonicLetter(prompt->text());
+    QVERIFY2(!letter.isNull(), qPrintable(prompt->text()));
+    const auto altLetter = [&] {
+        wizard->findChild<QPushButton*>(QStringLiteral("cancelButton"))->setFocus();
+        QTest::keyClick(wizard, letter.toLatin1(), Qt::AltModifier);
+        return QApplication::focusWidget() == word;
+    };
+    QVERIFY(altLetter());
+    word->setText(QStringLiteral("harbour"));
+    wizard->showStep(1);
+    QVERIFY(!prompt->text().isEmpty());
+    wizard->showStep(0);
+    QCOMPARE(mnemonicLetter(prompt->text()), letter);
+    QCOMPARE(withoutMnemonic(prompt->text()), AddWordWizard::tr("Enter or drag the new word into this field:"));
+    QVERIFY(altLetter());
+    wizard->close();
 }
 
 QTEST_MAIN(TestAccess)

@@ -1,6 +1,7 @@
 // The translations: which one the desktop's language picks, and whether each
 // shipped translation covers every text of the program with its placeholders
 // and keyboard mnemonics intact.
+#include "app/core/Mnemonics.h"
 #include "app/core/Translations.h"
 #include "games/GameArtwork.h"
 
@@ -104,19 +105,25 @@ QSet<QString> placeholders(const QString& text)
     return found;
 }
 
-// The letter after a single "&", or a null character.
-QChar mnemonic(const QString& text)
+// What is wrong with one translated text of a message: empty, placeholders
+// other than the source's, or a mnemonic lost or added.
+QStringList textFaults(const QString& where, const QString& source, const QString& text, bool plural)
 {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != QLatin1Char('&'))
-            continue;
-        if (text[i + 1] == QLatin1Char('&')) {
-            ++i;
-            continue;
-        }
-        return text[i + 1];
+    QStringList faults;
+    if (text.trimmed().isEmpty())
+        faults << where + QStringLiteral(": empty translation");
+    QSet<QString> expected = placeholders(source);
+    QSet<QString> got = placeholders(text);
+    // A plural form may write the number out ("ein Wort").
+    if (plural) {
+        expected.remove(QStringLiteral("%n"));
+        got.remove(QStringLiteral("%n"));
     }
-    return {};
+    if (expected != got)
+        faults << where + QStringLiteral(": placeholders differ in \"%1\"").arg(text);
+    if (mnemonicLetter(source).isNull() != mnemonicLetter(text).isNull())
+        faults << where + QStringLiteral(": mnemonic lost or added in \"%1\"").arg(text);
+    return faults;
 }
 
 } // namespace
@@ -205,21 +212,8 @@ private Q_SLOTS:
                 if (!m.finished)
                     continue;
                 const QString where = QStringLiteral("%1 [%2] \"%3\"").arg(name, m.context, m.source);
-                for (const QString& text : m.translations) {
-                    if (text.trimmed().isEmpty())
-                        faults << where + QStringLiteral(": empty translation");
-                    QSet<QString> expected = placeholders(m.source);
-                    QSet<QString> got = placeholders(text);
-                    // A plural form may write the number out ("ein Wort").
-                    if (m.translations.size() > 1) {
-                        expected.remove(QStringLiteral("%n"));
-                        got.remove(QStringLiteral("%n"));
-                    }
-                    if (expected != got)
-                        faults << where + QStringLiteral(": placeholders differ in \"%1\"").arg(text);
-                    if (mnemonic(m.source).isNull() != mnemonic(text).isNull())
-                        faults << where + QStringLiteral(": mnemonic lost or added in \"%1\"").arg(text);
-                }
+                for (const QString& text : m.translations)
+                    faults << textFaults(where, m.source, text, m.translations.size() > 1);
             }
         }
         if (!faults.isEmpty())
@@ -252,21 +246,8 @@ private Q_SLOTS:
                     faults << where + QStringLiteral(": not translated");
                     continue;
                 }
-                for (const QString& text : found->translations) {
-                    if (text.trimmed().isEmpty())
-                        faults << where + QStringLiteral(": empty translation");
-                    QSet<QString> expected = placeholders(m.source);
-                    QSet<QString> got = placeholders(text);
-                    // A plural form may write the number out ("ein Wort").
-                    if (m.source.contains(QLatin1String("%n")) && found->translations.size() > 1) {
-                        expected.remove(QStringLiteral("%n"));
-                        got.remove(QStringLiteral("%n"));
-                    }
-                    if (expected != got)
-                        faults << where + QStringLiteral(": placeholders differ in \"%1\"").arg(text);
-                    if (mnemonic(m.source).isNull() != mnemonic(text).isNull())
-                        faults << where + QStringLiteral(": mnemonic lost or added in \"%1\"").arg(text);
-                }
+                for (const QString& text : found->translations)
+                    faults << textFaults(where, m.source, text, found->translations.size() > 1);
             }
             if (!faults.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("%1 faults:\n").arg(faults.size()) + faults.join(QLatin1Char('\n'))));
