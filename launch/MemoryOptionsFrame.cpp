@@ -2,6 +2,7 @@
 
 #include "app/core/Prompts.h"
 #include "app/core/Settings.h"
+#include "games/memory/MemoryRules.h"
 #include "launch/OptionsWidgets.h"
 #include "pictures/CoverPatterns.h"
 
@@ -99,6 +100,15 @@ MemoryOptionsFrame::MemoryOptionsFrame(QWidget* parent)
     auto* face = new QVBoxLayout(lblCard);
     face->setContentsMargins(4, 4, 4, 4);
     face->addWidget(lblMemory);
+    // Shown when the sample's face is too close to its text colour: the game
+    // then draws the text in black or white, as the sample does.
+    lblContrast = makeLabel(QString(), this, "lblContrast");
+    lblContrast->setWordWrap(true);
+    lblContrast->setFixedWidth(170);
+    QSizePolicy keepRoom = lblContrast->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    lblContrast->setSizePolicy(keepRoom);
+    lblContrast->hide();
     setSampleFace(sampleDesignFace);
     setSampleOutline(sampleDesignOutline);
     setSampleText(sampleDesignText);
@@ -117,6 +127,8 @@ MemoryOptionsFrame::MemoryOptionsFrame(QWidget* parent)
     auto* right = new QVBoxLayout;
     right->addStretch();
     right->addWidget(shpMemory, 0, Qt::AlignCenter);
+    right->addSpacing(6);
+    right->addWidget(lblContrast, 0, Qt::AlignCenter);
     right->addStretch();
 
     auto* layout = new QHBoxLayout(this);
@@ -172,7 +184,9 @@ void MemoryOptionsFrame::setColourButton(int index, int colour)
 
 void MemoryOptionsFrame::setSampleFace(int colour)
 {
+    m_sampleFace = colour;
     lblCard->setStyleSheet(QStringLiteral("#lblCard { background-color: %1; }").arg(cssColour(colour)));
+    showSampleText();
 }
 
 void MemoryOptionsFrame::setSampleOutline(int colour)
@@ -182,7 +196,23 @@ void MemoryOptionsFrame::setSampleOutline(int colour)
 
 void MemoryOptionsFrame::setSampleText(int colour)
 {
-    lblMemory->setStyleSheet(QStringLiteral("#lblMemory { color: %1; background: transparent; }").arg(cssColour(colour)));
+    m_sampleText = colour;
+    showSampleText();
+}
+
+void MemoryOptionsFrame::showSampleText()
+{
+    const QColor text = colourFromSetting(m_sampleText);
+    const QColor drawn = readableTextColour(text, colourFromSetting(m_sampleFace));
+    lblMemory->setStyleSheet(QStringLiteral("#lblMemory { color: %1; background: transparent; }").arg(drawn.name()));
+    if (drawn == text) {
+        lblContrast->hide();
+        return;
+    }
+    lblContrast->setText(drawn == QColor(Qt::black)
+                             ? tr("Too little contrast: on this face the game draws the text in black.")
+                             : tr("Too little contrast: on this face the game draws the text in white."));
+    lblContrast->show();
 }
 
 void MemoryOptionsFrame::cmdColour_Click(int index)

@@ -33,6 +33,9 @@ private:
     void setSampleFace(int colour);
     void setSampleOutline(int colour);
     void setSampleText(int colour);
+    // Draws the sample's text as a tile draws it on the shown face, saying so
+    // when that is black or white in place of a text colour too hard to read.
+    void showSampleText();
     void cmdColour_Click(int index);
     void chkMemoryBold_Click();
 
@@ -44,4 +47,8 @@ private:
     QFrame* shpMemory = nullptr;
     QLabel* lblCard = nullptr;
     QLabel* lblMemory = nullptr;
+    QLabel* lblContrast = nullptr;
+    int m_sampleFace = 0; // the colours the sample shows
+
+    int m_sampleText = 0;
 };

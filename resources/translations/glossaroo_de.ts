@@ -828,6 +828,14 @@ Sie ist kein UTF-8-Text (vielleicht hat ein Editor sie als UTF-16 gespeichert). 
         <source>Words and Pictures</source>
         <translation>Wörter und Bilder</translation>
     </message>
+    <message>
+        <source>Too little contrast: on this face the game draws the text in black.</source>
+        <translation>Zu wenig Kontrast: Auf dieser Fläche zeigt das Spiel den Text schwarz.</translation>
+    </message>
+    <message>
+        <source>Too little contrast: on this face the game draws the text in white.</source>
+        <translation>Zu wenig Kontrast: Auf dieser Fläche zeigt das Spiel den Text weiß.</translation>
+    </message>
 </context>
 <context>
     <name>MemoryStopLight</name>

@@ -1038,6 +1038,33 @@ void TestLaunch::sampleTileFollowsColours()
     click(&options, "cmdColour5");
     QCOMPARE(faceColour(), QColor(Qt::blue));
 
+    // A text colour too close to the face is drawn in black or white, as the
+    // game draws it, and the sample says so: the sample's black text on the
+    // blue face.
+    auto* note = options.findChild<QLabel*>(QStringLiteral("lblContrast"));
+    auto textColour = [text] {
+        text->ensurePolished();
+        return text->palette().color(QPalette::WindowText);
+    };
+    QCOMPARE(textColour(), QColor(Qt::white));
+    QVERIFY(!note->isHidden());
+    QVERIFY(note->text().contains(QLatin1String("white")));
+    QCoreApplication::sendEvent(options.findChild<QWidget*>(QStringLiteral("cmdColour1")), &enter);
+    QCOMPARE(textColour(), QColor(Qt::black));
+    QVERIFY(note->isHidden());
+    // A navy text reads on the red face, not on a dark grey one.
+    prompts->colorAnswers.enqueue(QColor(0, 0, 0x90));
+    click(&options, "cmdColour6");
+    QCOMPARE(textColour(), QColor(0, 0, 0x90));
+    QVERIFY(note->isHidden());
+    prompts->colorAnswers.enqueue(QColor(0x20, 0x20, 0x20));
+    click(&options, "cmdColour3");
+    QCOMPARE(textColour(), QColor(Qt::white));
+    QVERIFY(!note->isHidden());
+    // The colour stored is the learner's own.
+    click(&options, "cmdApply");
+    QCOMPARE(setting(QStringLiteral("MemoryDefaults"), QStringLiteral("Text")), QString::number(0x900000));
+
     QVERIFY(!text->font().bold());
     click(&options, "chkMemoryBold");
     QVERIFY(text->font().bold());
