@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QSet>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -48,7 +49,36 @@ struct Labelled
     std::function<QString()> text;
     std::function<void(const QString&)> setText;
     QWidget* owner = nullptr; // a label or button that remembers its letter
+    QWidget* place = nullptr;  // where it is shown: the control or its tab bar
+    QChar letter;
 };
+
+// The pages of stacked widgets (a tab widget's pages among them) that widget
+// is on, from the innermost out.
+QList<QPair<const QStackedWidget*, const QWidget*>> pagesOf(const QWidget* widget)
+{
+    QList<QPair<const QStackedWidget*, const QWidget*>> pages;
+    for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+        if (auto* stack = qobject_cast<const QStackedWidget*>(w->parentWidget()); stack && stack->indexOf(w) >= 0)
+            pages.append({stack, w});
+    }
+    return pages;
+}
+
+// Whether two controls can be shown at once: not on different pages of one
+// stacked widget. Controls never shown together may share a letter.
+bool shownTogether(const QWidget* a, const QWidget* b)
+{
+    const auto pagesA = pagesOf(a);
+    const auto pagesB = pagesOf(b);
+    for (const auto& [stack, page] : pagesA) {
+        for (const auto& [otherStack, otherPage] : pagesB) {
+            if (stack == otherStack && page != otherPage)
+                return false;
+        }
+    }
+    return true;
+}
 
 // The text with a marker before a letter not yet used (or, given one, that
 // letter): the first letter of a word if there is one, else any. The text
@@ -96,38 +126,42 @@ void giveMnemonics(QWidget* window, bool tabs)
                 || button->text().trimmed().isEmpty())
                 continue;
             buttons.push_back({[button] { return button->text(); },
-                               [button](const QString& t) { button->setText(t); }, button});
+                               [button](const QString& t) { button->setText(t); }, button, button});
         } else if (auto* bar = qobject_cast<QTabBar*>(w); bar && tabs) {
             for (int i = 0; i < bar->count(); ++i)
                 tabTexts.push_back({[bar, i] { return bar->tabText(i); },
-                                    [bar, i](const QString& t) { bar->setTabText(i, t); }});
+                                    [bar, i](const QString& t) { bar->setTabText(i, t); }, nullptr, bar});
         } else if (auto* label = qobject_cast<QLabel*>(w)) {
             if (!label->buddy() || label->text().trimmed().isEmpty() || label->textFormat() == Qt::RichText
                 || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
                 continue;
             labels.push_back({[label] { return label->text(); },
-                              [label](const QString& t) { label->setText(t); }, label});
+                              [label](const QString& t) { label->setText(t); }, label, label});
         }
     }
-    QSet<QChar> used;
-    for (const auto* group : {&buttons, &tabTexts, &labels}) {
-        for (const Labelled& item : *group) {
-            const QChar letter = mnemonicLetter(item.text());
-            if (!letter.isNull())
-                used.insert(letter);
+    std::vector<Labelled*> all;
+    for (auto* group : {&buttons, &tabTexts, &labels}) {
+        for (Labelled& item : *group) {
+            item.letter = mnemonicLetter(item.text());
+            all.push_back(&item);
         }
     }
-    for (const auto* group : {&buttons, &tabTexts, &labels}) {
-        for (const Labelled& item : *group) {
-            const QString text = item.text();
-            if (mnemonicLetter(text).isNull()) {
-                const QString withMarker = marked(text, used);
-                if (withMarker != text)
-                    item.setText(withMarker);
+    for (Labelled* item : all) {
+        if (item->letter.isNull()) {
+            QSet<QChar> used;
+            for (const Labelled* other : all) {
+                if (other != item && !other->letter.isNull() && shownTogether(item->place, other->place))
+                    used.insert(other->letter);
             }
-            if (item.owner)
-                item.owner->setProperty(letterProperty, QVariant::fromValue(mnemonicLetter(item.text())));
+            const QString text = item->text();
+            const QString withMarker = marked(text, used);
+            if (withMarker != text) {
+                item->setText(withMarker);
+                item->letter = mnemonicLetter(withMarker);
+            }
         }
+        if (item->owner)
+            item->owner->setProperty(letterProperty, QVariant::fromValue(item->letter));
     }
 }
 

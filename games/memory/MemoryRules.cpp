@@ -101,29 +101,51 @@ int MemoryLayout::columnLineBottom(int pairCount)
 
 bool MemoryBoard::deal(int wordCount, RandomSource& random)
 {
-    *this = MemoryBoard();
-    const int pairs = std::min(wordCount, MemoryLayout::maxPairs);
-    if (pairs < 2)
-        return false;
     QVector<int> allWords;
     allWords.reserve(wordCount);
     for (int i = 0; i < wordCount; ++i)
         allWords.append(i);
-    m_wordColumnPicks = drawFrom(allWords, pairs, random);
+    return dealFrom(allWords, wordCount, random);
+}
+
+bool MemoryBoard::deal(const GameWordList& words, RandomSource& random)
+{
+    // A word deleted from the notebook while the game stays open reads as an
+    // empty record: it is left out and the deal drawn again without it.
+    const int wordCount = static_cast<int>(words.size());
+    QVector<int> playable;
+    playable.reserve(wordCount);
+    for (int i = 0; i < wordCount; ++i)
+        playable.append(i);
+    for (;;) {
+        if (!dealFrom(playable, wordCount, random))
+            return false;
+        QVector<int> gone;
+        for (int index : std::as_const(m_wordColumnPicks)) {
+            if (words.at(index).name.isEmpty())
+                gone.append(index);
+        }
+        if (gone.isEmpty())
+            break;
+        playable.removeIf([&gone](int index) { return gone.contains(index); });
+    }
+    m_words = words;
+    return true;
+}
+
+bool MemoryBoard::dealFrom(const QVector<int>& pool, int wordCount, RandomSource& random)
+{
+    *this = MemoryBoard();
+    const int pairs = std::min(static_cast<int>(pool.size()), MemoryLayout::maxPairs);
+    if (pairs < 2)
+        return false;
+    m_wordColumnPicks = drawFrom(pool, pairs, random);
     m_answerColumnPicks = drawFrom(m_wordColumnPicks, pairs, random);
     m_pairCount = m_pairsLeft = pairs;
     m_tags = m_wordColumnPicks + m_answerColumnPicks;
     m_enabled = QVector<bool>(tileCount(), true);
     m_failedTurns = QVector<int>(wordCount, 0);
     return true;
-}
-
-bool MemoryBoard::deal(const GameWordList& words, RandomSource& random)
-{
-    const bool dealt = deal(static_cast<int>(words.size()), random);
-    if (dealt)
-        m_words = words;
-    return dealt;
 }
 
 void MemoryBoard::report(int wordIndex, WordOutcome::Kind kind)

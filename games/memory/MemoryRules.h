@@ -84,7 +84,8 @@ public:
     // wordCount, the answer column in its own random order. False (and an
     // empty board) for fewer than two words.
     bool deal(int wordCount, RandomSource& random);
-    // The same for a word list, whose words the outcomes then carry.
+    // The same for a word list, whose words the outcomes then carry; a word
+    // whose row has gone from the notebook is not dealt.
     bool deal(const GameWordList& words, RandomSource& random);
 
     int pairCount() const { return m_pairCount; }
@@ -118,6 +119,8 @@ public:
     QVector<WordOutcome> takeOutcomes() { return std::exchange(m_outcomes, {}); }
 
 private:
+    // Deals from the word indexes in pool, out of wordCount in all.
+    bool dealFrom(const QVector<int>& pool, int wordCount, RandomSource& random);
     void report(int wordIndex, WordOutcome::Kind kind);
 
     bool validTile(int tile) const { return tile >= 0 && tile < tileCount(); }

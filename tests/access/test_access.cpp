@@ -38,6 +38,7 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
@@ -47,6 +48,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -182,6 +184,7 @@ private Q_SLOTS:
     void toolbarButtonsByTab();
     void fillBlankGuessSaysItsSentence();
     void wizardPromptKeepsItsAltKey();
+    void optionsPagesEachHaveTheirAltKeys();
 
 private:
     std::unique_ptr<TestProgramFolder> m_folder;
@@ -802,6 +805,49 @@ void TestAccess::wizardPromptKeepsItsAltKey()
     QCOMPARE(withoutMnemonic(prompt->text()), AddWordWizard::tr("Enter or drag the new word into this field:"));
     QVERIFY(altLetter());
     wizard->close();
+}
+
+// The options dialog holds more buttons and fields than there are letters;
+// each tab page (and each game's page on the Games tab) has its own, so every
+// control a learner sees has an Alt key and no two of them share one.
+void TestAccess::optionsPagesEachHaveTheirAltKeys()
+{
+    PipOptions options;
+    options.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&options));
+    auto* tabs = options.findChild<QTabWidget*>();
+    auto* gameFrames = options.findChild<QStackedWidget*>(QStringLiteral("gameFrames"));
+    QVERIFY(tabs && gameFrames);
+    QStringList faults;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        for (int frame = 0; frame < gameFrames->count(); ++frame) {
+            gameFrames->setCurrentIndex(frame);
+            const QString where = QStringLiteral("tab %1, game page %2: ").arg(tab).arg(frame);
+            for (QWidget* w : options.findChildren<QWidget*>()) {
+                if (!w->isVisible())
+                    continue;
+                QStringList texts;
+                if (auto* button = qobject_cast<QPushButton*>(w))
+                    texts << button->text();
+                else if (auto* box = qobject_cast<QCheckBox*>(w))
+                    texts << box->text();
+                else if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy())
+                    texts << label->text();
+                else if (auto* bar = qobject_cast<QTabBar*>(w)) {
+                    for (int i = 0; i < bar->count(); ++i)
+                        texts << bar->tabText(i);
+                }
+                for (const QString& text : std::as_const(texts)) {
+                    if (!text.trimmed().isEmpty() && mnemonicLetter(text).isNull())
+                        faults << where + QStringLiteral("no Alt key on \"%1\"").arg(text);
+                }
+            }
+            for (const QString& clash : duplicateMnemonics(&options))
+                faults << where + clash;
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestAccess)

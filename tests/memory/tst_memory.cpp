@@ -820,6 +820,29 @@ private Q_SLOTS:
         QCOMPARE(speech->spoken, QStringList{QStringLiteral("lie-on")});
     }
 
+    // A word deleted in the notebook while the window stays open is not
+    // dealt again by New: the next board has the words still there.
+    void deletedWordNotDealtAgain()
+    {
+        keepWords({"ant", "bear", "cat", "lion"});
+        QPointer<MemoryGame> game;
+        openAndPlay(game);
+        QVERIFY(game);
+        QCOMPARE(tileCount(game), 8);
+        QVERIFY(folder->exec(QStringLiteral("DELETE FROM Words WHERE name = 'cat'")));
+        QTest::mouseClick(game->findChild<QWidget*>(QStringLiteral("cmdNewGames")), Qt::LeftButton);
+        QTRY_COMPARE(tileCount(game), 6);
+        QStringList dealt;
+        for (int i = 0; i < 3; ++i)
+            dealt.append(tileText(game, i));
+        dealt.sort();
+        QCOMPARE(dealt, (QStringList{"ant", "bear", "lion"}));
+        // With one word left there is no game: the window says so and closes.
+        QVERIFY(folder->exec(QStringLiteral("DELETE FROM Words WHERE name IN ('ant', 'bear')")));
+        QTest::mouseClick(game->findChild<QWidget*>(QStringLiteral("cmdNewGames")), Qt::LeftButton);
+        QTRY_VERIFY(!game || !game->isVisible());
+    }
+
     // A meaning with something that looks like markup shows it as typed.
     void markupInMeaningShownAsTyped()
     {
