@@ -567,7 +567,7 @@ private Q_SLOTS:
 
         const auto whole = [](QWidget* w, const QString& text, int taken) {
             const QFontMetrics metrics(w->font());
-            return metrics.horizontalAdvance(gamefonts::shownText(text)) <= w->width() - taken
+            return metrics.horizontalAdvance(withoutMnemonic(text)) <= w->width() - taken
                 && metrics.height() <= w->height();
         };
         for (const char* name : {"guessLabel", "lblTime", "lblWon", "lblLost", "wonCaption", "lostCaption"}) {
