@@ -1,6 +1,7 @@
 #include "app/core/Mnemonics.h"
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QLabel>
 #include <QSet>
 #include <QStackedWidget>
@@ -9,6 +10,7 @@
 #include <QToolButton>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -80,6 +82,25 @@ bool shownTogether(const QWidget* a, const QWidget* b)
     return true;
 }
 
+// The letters a text could be reached by, lower case, the first letters of
+// its words first.
+QList<QChar> candidateLetters(const QString& text)
+{
+    QList<QChar> starts;
+    QList<QChar> others;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!text[i].isLetterOrNumber())
+            continue;
+        const QChar letter = text[i].toLower();
+        const bool wordStart = i == 0 || !text[i - 1].isLetterOrNumber();
+        if (!starts.contains(letter) && !others.contains(letter))
+            (wordStart ? starts : others).append(letter);
+        else if (wordStart && others.removeOne(letter))
+            starts.append(letter);
+    }
+    return starts + others;
+}
+
 // The text with a marker before a letter not yet used (or, given one, that
 // letter): the first letter of a word if there is one, else any. The text
 // unchanged when none is found.
@@ -126,17 +147,17 @@ void giveMnemonics(QWidget* window, bool tabs)
                 || button->text().trimmed().isEmpty())
                 continue;
             buttons.push_back({[button] { return button->text(); },
-                               [button](const QString& t) { button->setText(t); }, button, button});
+                               [button](const QString& t) { button->setText(t); }, button, button, QChar()});
         } else if (auto* bar = qobject_cast<QTabBar*>(w); bar && tabs) {
             for (int i = 0; i < bar->count(); ++i)
                 tabTexts.push_back({[bar, i] { return bar->tabText(i); },
-                                    [bar, i](const QString& t) { bar->setTabText(i, t); }, nullptr, bar});
+                                    [bar, i](const QString& t) { bar->setTabText(i, t); }, nullptr, bar, QChar()});
         } else if (auto* label = qobject_cast<QLabel*>(w)) {
             if (!label->buddy() || label->text().trimmed().isEmpty() || label->textFormat() == Qt::RichText
                 || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
                 continue;
             labels.push_back({[label] { return label->text(); },
-                              [label](const QString& t) { label->setText(t); }, label, label});
+                              [label](const QString& t) { label->setText(t); }, label, label, QChar()});
         }
     }
     std::vector<Labelled*> all;
@@ -146,20 +167,63 @@ void giveMnemonics(QWidget* window, bool tabs)
             all.push_back(&item);
         }
     }
+    // What is always shown (the window's own buttons, its tabs) chooses
+    // first, then the controls of each page from what is left.
+    std::stable_sort(all.begin(), all.end(), [](const Labelled* a, const Labelled* b) {
+        return pagesOf(a->place).size() < pagesOf(b->place).size();
+    });
+    std::vector<std::vector<Labelled*>> groups; // controls on the same pages
     for (Labelled* item : all) {
-        if (item->letter.isNull()) {
-            QSet<QChar> used;
-            for (const Labelled* other : all) {
-                if (other != item && !other->letter.isNull() && shownTogether(item->place, other->place))
-                    used.insert(other->letter);
-            }
-            const QString text = item->text();
-            const QString withMarker = marked(text, used);
-            if (withMarker != text) {
-                item->setText(withMarker);
-                item->letter = mnemonicLetter(withMarker);
-            }
+        const auto pages = pagesOf(item->place);
+        const auto same = std::find_if(groups.begin(), groups.end(),
+                                       [&pages](const auto& group) { return pagesOf(group.front()->place) == pages; });
+        if (same != groups.end())
+            same->push_back(item);
+        else
+            groups.push_back({item});
+    }
+    for (const std::vector<Labelled*>& group : groups) {
+        // Letters of the controls shown with this group, its own included.
+        QSet<QChar> taken;
+        for (const Labelled* other : all) {
+            if (!other->letter.isNull() && shownTogether(group.front()->place, other->place))
+                taken.insert(other->letter);
         }
+        // Each control without a letter takes its first free choice; where
+        // letters run short, one that has a letter moves to another of its
+        // own so that one more control gets one.
+        QHash<QChar, Labelled*> owner;
+        std::function<bool(Labelled*, QSet<QChar>&)> assign = [&](Labelled* item, QSet<QChar>& seen) {
+            for (const QChar letter : candidateLetters(item->text())) {
+                if (taken.contains(letter) || seen.contains(letter))
+                    continue;
+                seen.insert(letter);
+                Labelled* holder = owner.value(letter);
+                if (!holder || assign(holder, seen)) {
+                    owner.insert(letter, item);
+                    item->letter = letter;
+                    return true;
+                }
+            }
+            return false;
+        };
+        std::vector<Labelled*> waiting;
+        for (Labelled* item : group) {
+            if (item->letter.isNull())
+                waiting.push_back(item);
+        }
+        for (Labelled* item : waiting) {
+            QSet<QChar> seen;
+            assign(item, seen);
+        }
+        for (Labelled* item : waiting) {
+            if (item->letter.isNull())
+                continue;
+            QSet<QChar> none;
+            item->setText(marked(item->text(), none, item->letter));
+        }
+    }
+    for (Labelled* item : all) {
         if (item->owner)
             item->owner->setProperty(letterProperty, QVariant::fromValue(item->letter));
     }

@@ -38,7 +38,6 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
@@ -808,8 +807,9 @@ void TestAccess::wizardPromptKeepsItsAltKey()
 }
 
 // The options dialog holds more buttons and fields than there are letters;
-// each tab page (and each game's page on the Games tab) has its own, so every
-// control a learner sees has an Alt key and no two of them share one.
+// each tab page (and each game's page on the Games tab) has its own, so a
+// control a learner sees goes without an Alt key only when every letter of
+// its text is taken by another one shown, and no two share one.
 void TestAccess::optionsPagesEachHaveTheirAltKeys()
 {
     PipOptions options;
@@ -824,23 +824,30 @@ void TestAccess::optionsPagesEachHaveTheirAltKeys()
         for (int frame = 0; frame < gameFrames->count(); ++frame) {
             gameFrames->setCurrentIndex(frame);
             const QString where = QStringLiteral("tab %1, game page %2: ").arg(tab).arg(frame);
+            QStringList texts;
             for (QWidget* w : options.findChildren<QWidget*>()) {
                 if (!w->isVisible())
                     continue;
-                QStringList texts;
-                if (auto* button = qobject_cast<QPushButton*>(w))
+                if (auto* button = qobject_cast<QAbstractButton*>(w); button && !qobject_cast<QToolButton*>(w))
                     texts << button->text();
-                else if (auto* box = qobject_cast<QCheckBox*>(w))
-                    texts << box->text();
                 else if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy())
                     texts << label->text();
                 else if (auto* bar = qobject_cast<QTabBar*>(w)) {
                     for (int i = 0; i < bar->count(); ++i)
                         texts << bar->tabText(i);
                 }
-                for (const QString& text : std::as_const(texts)) {
-                    if (!text.trimmed().isEmpty() && mnemonicLetter(text).isNull())
-                        faults << where + QStringLiteral("no Alt key on \"%1\"").arg(text);
+            }
+            QSet<QChar> used;
+            for (const QString& text : std::as_const(texts))
+                used << mnemonicLetter(text);
+            for (const QString& text : std::as_const(texts)) {
+                if (text.trimmed().isEmpty() || !mnemonicLetter(text).isNull())
+                    continue;
+                for (const QChar c : text) {
+                    if (c.isLetterOrNumber() && !used.contains(c.toLower())) {
+                        faults << where + QStringLiteral("no Alt key on \"%1\", though %2 is free").arg(text, c);
+                        break;
+                    }
                 }
             }
             for (const QString& clash : duplicateMnemonics(&options))

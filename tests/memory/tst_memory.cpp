@@ -820,27 +820,30 @@ private Q_SLOTS:
         QCOMPARE(speech->spoken, QStringList{QStringLiteral("lie-on")});
     }
 
-    // A word deleted in the notebook while the window stays open is not
-    // dealt again by New: the next board has the words still there.
-    void deletedWordNotDealtAgain()
+    // A word deleted from the notebook after the game's list was made, before
+    // the game has read it, is never dealt as a blank pair.
+    void deletedWordNotDealt()
     {
-        keepWords({"ant", "bear", "cat", "lion"});
-        QPointer<MemoryGame> game;
-        openAndPlay(game);
-        QVERIFY(game);
-        QCOMPARE(tileCount(game), 8);
+        QStringList kept{"ant", "bear", "cat", "dog", "eagle", "fox", "goat"};
+        keepWords(kept);
+        handedWords = loadGameWords(mainProgram().wordSource).value_or(GameWordList());
+        QCOMPARE(handedWords.size(), 7);
         QVERIFY(folder->exec(QStringLiteral("DELETE FROM Words WHERE name = 'cat'")));
-        QTest::mouseClick(game->findChild<QWidget*>(QStringLiteral("cmdNewGames")), Qt::LeftButton);
-        QTRY_COMPARE(tileCount(game), 6);
-        QStringList dealt;
-        for (int i = 0; i < 3; ++i)
-            dealt.append(tileText(game, i));
-        dealt.sort();
-        QCOMPARE(dealt, (QStringList{"ant", "bear", "lion"}));
-        // With one word left there is no game: the window says so and closes.
-        QVERIFY(folder->exec(QStringLiteral("DELETE FROM Words WHERE name IN ('ant', 'bear')")));
-        QTest::mouseClick(game->findChild<QWidget*>(QStringLiteral("cmdNewGames")), Qt::LeftButton);
-        QTRY_VERIFY(!game || !game->isVisible());
+        kept.removeOne(QStringLiteral("cat"));
+        QPointer<MemoryGame> game = new MemoryGame(handedWords);
+        game->show();
+        for (int deal = 0; deal < 6; ++deal) {
+            QTRY_COMPARE(tileCount(game), 12);
+            QStringList dealt;
+            for (int i = 0; i < 6; ++i)
+                dealt.append(tileText(game, i));
+            dealt.sort();
+            QCOMPARE(dealt, kept);
+            for (int i = 0; i < 3; ++i)
+                game->Timer3_Timer();
+            QTest::mouseClick(game->findChild<QWidget*>(QStringLiteral("cmdNewGames")), Qt::LeftButton);
+        }
+        game->close();
     }
 
     // A meaning with something that looks like markup shows it as typed.
