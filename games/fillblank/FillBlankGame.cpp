@@ -234,8 +234,8 @@ void FillBlankGame::arrange()
     lostCaption->setGeometry(onBoard(lostCaptionRect));
     lblWon->setGeometry(onBoard(wonRect));
     lblLost->setGeometry(onBoard(lostRect));
-    for (QLabel* l : {wonCaption, lostCaption})
-        gamefonts::fit(l, captionPoints * s, false, {l->text()});
+    // The two captions side by side in one size, the largest both fit.
+    gamefonts::fitAlike({wonCaption, lostCaption}, captionPoints * s, false);
     for (QLabel* l : {lblWon, lblLost})
         gamefonts::fit(l, scorePoints * s, true, {QStringLiteral("000")});
 

@@ -510,6 +510,8 @@ private Q_SLOTS:
             auto* button = child<QAbstractButton>(game, name);
             QVERIFY2(whole(button, button->text(), button->iconSize().width() + 16), name);
         }
+        // The two captions side by side are drawn alike.
+        QCOMPARE(child<QLabel>(game, "wonCaption")->font(), child<QLabel>(game, "lostCaption")->font());
     }
 
     void windowGrowsWithItsSize_data()
