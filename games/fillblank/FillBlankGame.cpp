@@ -1,4 +1,5 @@
 #include "games/fillblank/FillBlankGame.h"
+#include "games/ScaledBoard.h"
 #include "app/core/Mnemonics.h"
 
 #include "app/core/FatalError.h"
@@ -188,10 +189,7 @@ void FillBlankGame::buildControls()
 
 QRect FillBlankGame::onBoard(const QRect& usual) const
 {
-    // Edges are scaled, not sizes, so neighbours keep their gap.
-    const auto at = [this](int x) { return qRound(x * boardScale); };
-    return QRect(boardOrigin + QPoint(at(usual.left()), at(usual.top())),
-                 boardOrigin + QPoint(at(usual.left() + usual.width()) - 1, at(usual.top() + usual.height()) - 1));
+    return ScaledBoard{boardScale, boardOrigin}.map(usual);
 }
 
 void FillBlankGame::resizeEvent(QResizeEvent* event)
@@ -202,11 +200,10 @@ void FillBlankGame::resizeEvent(QResizeEvent* event)
 
 void FillBlankGame::arrange()
 {
-    const double s = std::max(1.0, std::min(double(width()) / windowSize.width(),
-                                            double(height()) / windowSize.height()));
+    const ScaledBoard board = ScaledBoard::within(windowSize, size());
+    const double s = board.scale;
     boardScale = s;
-    const QSize board(qRound(windowSize.width() * s), qRound(windowSize.height() * s));
-    boardOrigin = QPoint(std::max(0, (width() - board.width()) / 2), std::max(0, (height() - board.height()) / 2));
+    boardOrigin = board.origin;
 
     background->setGeometry(onBoard(QRect(QPoint(0, 0), windowSize)));
     background->setPixmap(gameArtwork(QStringLiteral(":/games/fillblank/background"), background->size()));

@@ -1,4 +1,5 @@
 #include "games/memory/MemoryGame.h"
+#include "games/ScaledBoard.h"
 #include "app/core/Mnemonics.h"
 
 #include "app/core/FatalError.h"
@@ -121,10 +122,7 @@ void MemoryGame::buildControls()
 
 QRect MemoryGame::onBoard(const QRect& usual) const
 {
-    // Edges are scaled, not sizes, so tiles side by side keep their gap.
-    const auto at = [this](int x) { return qRound(x * boardScale); };
-    return QRect(boardOrigin + QPoint(at(usual.left()), at(usual.top())),
-                 boardOrigin + QPoint(at(usual.left() + usual.width()) - 1, at(usual.top() + usual.height()) - 1));
+    return ScaledBoard{boardScale, boardOrigin}.map(usual);
 }
 
 void MemoryGame::resizeEvent(QResizeEvent* event)
@@ -135,9 +133,9 @@ void MemoryGame::resizeEvent(QResizeEvent* event)
 
 void MemoryGame::arrangeBoard()
 {
-    boardScale = std::max(1.0, std::min(double(width()) / clientSize.width(), double(height()) / clientSize.height()));
-    const QSize board(qRound(clientSize.width() * boardScale), qRound(clientSize.height() * boardScale));
-    boardOrigin = QPoint(std::max(0, (width() - board.width()) / 2), std::max(0, (height() - board.height()) / 2));
+    const ScaledBoard board = ScaledBoard::within(clientSize, size());
+    boardScale = board.scale;
+    boardOrigin = board.origin;
 
     background->setGeometry(onBoard(QRect(QPoint(0, 0), backgroundSize)));
     background->setPixmap(gameArtwork(QStringLiteral(":/games/memory/background"), background->size()));

@@ -1,4 +1,5 @@
 #include "games/picblank/picBlankGame.h"
+#include "games/ScaledBoard.h"
 
 #include "app/core/FatalError.h"
 #include "app/core/Prompts.h"
@@ -193,10 +194,7 @@ picBlankGame::picBlankGame(GameWordList words, QWidget* parent)
 
 QRect picBlankGame::scaled(const QRect& usual) const
 {
-    // Edges are scaled, not sizes, so neighbours keep their gap.
-    const auto at = [this](int x) { return qRound(x * m_scale); };
-    return QRect(m_origin + QPoint(at(usual.left()), at(usual.top())),
-                 m_origin + QPoint(at(usual.left() + usual.width()) - 1, at(usual.top() + usual.height()) - 1));
+    return ScaledBoard{m_scale, m_origin}.map(usual);
 }
 
 void picBlankGame::resizeEvent(QResizeEvent* event)
@@ -207,9 +205,9 @@ void picBlankGame::resizeEvent(QResizeEvent* event)
 
 void picBlankGame::arrange()
 {
-    m_scale = std::max(1.0, std::min(double(width()) / windowSize.width(), double(height()) / windowSize.height()));
-    const QSize shown(qRound(windowSize.width() * m_scale), qRound(windowSize.height() * m_scale));
-    m_origin = QPoint(std::max(0, (width() - shown.width()) / 2), std::max(0, (height() - shown.height()) / 2));
+    const ScaledBoard board = ScaledBoard::within(windowSize, size());
+    m_scale = board.scale;
+    m_origin = board.origin;
 
     // The frames keep their line width; what they hold grows.
     const QPoint inFrame(frameWidth, frameWidth);

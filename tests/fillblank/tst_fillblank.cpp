@@ -77,6 +77,14 @@ void type(FillBlankGame* game, const QString& guess)
     QTest::keyClick(box, Qt::Key_Return);
 }
 
+// Whether w shows text whole on one line, with taken pixels of its width
+// given to an icon and padding.
+bool whole(QWidget* w, const QString& text, int taken)
+{
+    const QFontMetrics metrics(w->font());
+    return metrics.horizontalAdvance(withoutMnemonic(text)) <= w->width() - taken && metrics.height() <= w->height();
+}
+
 } // namespace
 
 class TestFillBlank : public QObject
@@ -497,11 +505,6 @@ private Q_SLOTS:
             QCOMPARE(guessLabel->font().pointSizeF(), 11.0);
         else
             QVERIFY(guessLabel->font().pointSizeF() > 11);
-        const auto whole = [](QWidget* w, const QString& text, int taken) {
-            const QFontMetrics metrics(w->font());
-            return metrics.horizontalAdvance(withoutMnemonic(text)) <= w->width() - taken
-                && metrics.height() <= w->height();
-        };
         for (const char* name : {"guessLabel", "lblTime", "lblWon", "lblLost", "wonCaption", "lostCaption"}) {
             auto* label = child<QLabel>(game, name);
             QVERIFY2(whole(label, label->text(), 0), name);
@@ -567,11 +570,6 @@ private Q_SLOTS:
         // The layout sits in the middle of the window.
         QVERIFY(std::abs(taken.first().center().x() - game->width() / 2) <= usual.width() * scale / 10);
 
-        const auto whole = [](QWidget* w, const QString& text, int taken) {
-            const QFontMetrics metrics(w->font());
-            return metrics.horizontalAdvance(withoutMnemonic(text)) <= w->width() - taken
-                && metrics.height() <= w->height();
-        };
         for (const char* name : {"guessLabel", "lblTime", "lblWon", "lblLost", "wonCaption", "lostCaption"}) {
             auto* label = child<QLabel>(game, name);
             QVERIFY2(whole(label, label->text(), 0), name);
